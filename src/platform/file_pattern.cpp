@@ -1,0 +1,50 @@
+#include "platform/file_pattern.h"
+
+#include <cctype>
+#include <cstddef>
+
+namespace setvora {
+namespace {
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Glob match with backtracking to the last "*": linear in practice.
+bool Glob(const std::string& name, const std::string& pattern) {
+    std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+    if (Glob(name, pattern)) return true;
+    const bool endsInDotStar = pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
+    return endsInDotStar && Glob(name, pattern.substr(0, pattern.size() - 2));
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = Upper(c);
+    return text;
+}
+
+std::string LastPathPart(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace setvora

@@ -1,0 +1,19 @@
+#pragma once
+// Wildcard matching of file names, as the file listing does it on long names.
+
+#include <string>
+
+namespace setvora {
+
+// "*" matches any run of characters, "?" exactly one, letters in any case; a
+// pattern ending in ".*" also matches the name without an extension ("STEM.*"
+// finds "Stem"), as the platform's listing does.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// Upper-cases the ASCII letters of a text.
+std::string UpperCase(std::string text);
+
+// The part of a path after its last backslash or slash.
+std::string LastPathPart(const std::string& path);
+
+}  // namespace setvora

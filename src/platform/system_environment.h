@@ -1,0 +1,35 @@
+#pragma once
+// The running process and its surroundings.
+
+#include <cstdint>
+#include <string>
+
+namespace setvora {
+
+class SystemEnvironment {
+public:
+    virtual ~SystemEnvironment() = default;
+
+    virtual bool HasAdminRights() = 0;
+    // Whether a process of this image name runs (the name compared in any case).
+    virtual bool IsProcessRunning(const std::string& processName) = 0;
+    // The path of a shell special folder, or "" when the shell has none.
+    virtual std::string GetShellFolderPath(std::int32_t csidl) = 0;
+
+    // The text after the program's own name on its command line.
+    virtual std::string CommandLineArguments() = 0;
+    // The folder of the program's own file, without a trailing backslash
+    // (except at the root of a drive).
+    virtual std::string ProgramFolder() = 0;
+    // The program's own file name without its extension.
+    virtual std::string ProgramFileName() = 0;
+    // The last field of the program's version.
+    virtual int RevisionNumber() = 0;
+    // The decimal separator of the user's regional settings.
+    virtual std::string DecimalSeparator() = 0;
+
+    // Ends the process at once: no further step and no window event runs.
+    [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace setvora

@@ -1,0 +1,49 @@
+#pragma once
+// The process's surroundings as plain values; ending the program throws
+// ProgramEnded so a test sees that nothing after it ran.
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "platform/file_pattern.h"
+#include "platform/system_environment.h"
+
+namespace setvora::testing {
+
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+class FakeSystemEnvironment : public SystemEnvironment {
+public:
+    bool adminRights = true;
+    std::set<std::string> runningProcesses;  // upper-cased image names
+    std::map<std::int32_t, std::string> shellFolders{{35, "C:\\ProgramData"}};
+    std::string commandLine;
+    std::string programFolder = "C:\\Addon";
+    std::string programFileName = "Setvora";
+    int revision = 1;
+    std::string decimalSeparator = ".";
+    int endCalls = 0;
+
+    bool HasAdminRights() override { return adminRights; }
+    bool IsProcessRunning(const std::string& processName) override {
+        return runningProcesses.count(UpperCase(processName)) > 0;
+    }
+    std::string GetShellFolderPath(std::int32_t csidl) override {
+        const auto it = shellFolders.find(csidl);
+        return it == shellFolders.end() ? std::string() : it->second;
+    }
+    std::string CommandLineArguments() override { return commandLine; }
+    std::string ProgramFolder() override { return programFolder; }
+    std::string ProgramFileName() override { return programFileName; }
+    int RevisionNumber() override { return revision; }
+    std::string DecimalSeparator() override { return decimalSeparator; }
+    [[noreturn]] void EndProgram() override {
+        ++endCalls;
+        throw ProgramEnded();
+    }
+};
+
+}  // namespace setvora::testing
