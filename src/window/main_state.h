@@ -54,12 +54,11 @@ struct Main {
     std::vector<OptionEntry> Options;
     std::vector<std::string> OrbxFiles;
     std::int32_t HoverIndex = 0;
+    bool Closing = false;        // the close handling is running
 
-    std::string ProgramFolder() const { return platform.system.ProgramFolder(); }
+    std::string ProgramFolder() const;
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
-                              const std::string& title) const {
-        return platform.dialogs.ShowMessage(text, buttons, icon, title);
-    }
+                              const std::string& title) const;
 };
 
 }  // namespace setvora

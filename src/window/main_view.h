@@ -24,6 +24,9 @@ class MainView {
 public:
     virtual ~MainView() = default;
 
+    // Window size, panel places, tab order and colours, before the window is shown.
+    virtual void ArrangeControls() = 0;
+
     virtual void SetWindowCaption(const std::string& caption) = 0;
     virtual void SetCaption(Control control, const std::string& caption) = 0;
     virtual void SetVisible(Control control, bool visible) = 0;

@@ -19,12 +19,14 @@ public:
     }
 
     std::string windowCaption;
+    int arrangeCalls = 0;
     bool shown = false;
     int closeRequests = 0;
     WindowState state = WindowState::Normal;
     int pictureAssignments = 0;
     std::function<void()> onClose;  // the window's close handling, when a test wires it
 
+    void ArrangeControls() override { ++arrangeCalls; }
     void SetWindowCaption(const std::string& caption) override { windowCaption = caption; }
     void SetCaption(Control control, const std::string& caption) override { captions_[Key(control)] = caption; }
     void SetVisible(Control control, bool visible) override { visible_[Key(control)] = visible; }

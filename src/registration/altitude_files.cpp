@@ -1,0 +1,39 @@
+#include "registration/altitude_files.h"
+
+#include <vector>
+
+#include "platform/file_pattern.h"
+#include "registration/addon_status.h"
+#include "services/file_operations.h"
+
+namespace setvora {
+
+bool SyncAltitudeFiles(Main& main, const std::string& filter, bool removeAll) {
+    FileSystem& files = main.platform.files;
+    const std::string altFolder = main.ProgramFolder() + "\\ALT";
+    if (FirstMatch(files, altFolder, true).empty()) return true;
+
+    // Gather every name before acting: the existence tests below are listings of their own.
+    const std::vector<std::string> names = files.List(altFolder + "\\AFX_*_???ALT.BGL", false);
+    if (names.empty()) {
+        main.ShowMessage("Altithude Correction AFX Files missing in ALT subfolder!", MessageButtons::Ok,
+                         MessageIcon::Error, "Installation Error");
+        return false;
+    }
+
+    const bool copyMode = !removeAll && main.AddonStatus >= AddonActive;
+    const std::string targetFolder = main.SimPath + "SCENERY\\WORLD\\SCENERY\\";
+    for (const std::string& name : names) {
+        const std::string target = targetFolder + name;
+        const bool wanted = copyMode && (filter.empty() || UpperCase(name).find(UpperCase(filter)) != std::string::npos);
+        if (wanted) {
+            ConfigFunctions::CopyFileChecked(files, main.platform.dialogs, altFolder + "\\" + name, target);
+        } else if (!FirstMatch(files, target).empty()) {
+            // A failed delete is reported and the remaining names are still dealt with.
+            ConfigFunctions::DeleteFileChecked(files, main.platform.dialogs, target);
+        }
+    }
+    return true;
+}
+
+}  // namespace setvora
