@@ -112,6 +112,20 @@ def point_in_poly(x, y, poly):
     return inside
 
 
+def chords(poly, v, horizontal):
+    """Pieces of the line y=v (or x=v) that lie inside poly, as (a, b)."""
+    cuts = []
+    n = len(poly)
+    for i in range(n):
+        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % n]
+        if not horizontal:
+            x0, y0, x1, y1 = y0, x0, y1, x1
+        if (y0 > v) != (y1 > v):
+            cuts.append(x0 + (v - y0) * (x1 - x0) / (y1 - y0))
+    cuts.sort()
+    return [(cuts[i], cuts[i + 1]) for i in range(0, len(cuts) - 1, 2)]
+
+
 def rect_pts(x0, y0, x1, y1):
     return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
 
@@ -299,16 +313,18 @@ LAMPS = [(190, 206), (250, 206), (310, 206), (372, 206)]
 TOWER = (402, 222)
 
 # General aviation area
-GA_APRON = [(58, 138), (152, 138), (152, 198), (58, 198)]
-GA_HANGARS = [(62, 200, 88, 222), (94, 200, 120, 222), (126, 200, 152, 222)]
+GA_APRON = [(30, 138), (150, 138), (150, 186), (30, 186)]
+GA_HANGARS = [(32, 190, 56, 212), (62, 190, 86, 212), (92, 190, 116, 212)]
+GA_CLUB = (122, 194, 146, 208)
+GA_STANDS = [46, 68, 90, 112]
 GA_PLANES = [  # x, y, heading, accent colour
-    (72, 158, 180, (200, 40, 40)),
-    (94, 158, 180, (40, 80, 180)),
-    (116, 158, 180, (30, 140, 70)),
-    (138, 162, 200, (220, 120, 20)),
-    (84, 184, 90, (120, 40, 140)),
+    (46, 157, 180, (200, 40, 40)),
+    (68, 157, 180, (40, 80, 180)),
+    (112, 157, 180, (30, 140, 70)),
+    (134, 170, 200, (220, 120, 20)),
+    (62, 177, 90, (120, 40, 140)),
 ]
-GA_PLANE_LEN = 9.0
+GA_PLANE_LEN = 10.0
 
 # Landside
 CURB_Y = 246
@@ -439,11 +455,13 @@ def draw_towns(c):
         # streets
         y = y0 + 14
         while y < y1:
-            c.line([(x0, y), (x1, y)], (226, 222, 212), width_world=3.0)
+            for a, b in chords(t, y, horizontal=True):
+                c.line([(a, y), (b, y)], (226, 222, 212), width_world=3.0)
             y += 30
         x = x0 + 20
         while x < x1:
-            c.line([(x, y0), (x, y1)], (226, 222, 212), width_world=3.0)
+            for a, b in chords(t, x, horizontal=False):
+                c.line([(x, a), (x, b)], (226, 222, 212), width_world=3.0)
             x += 38
         # houses
         y = y0 + 3
@@ -634,17 +652,18 @@ def draw_apron(c):
                width_world=0.6)
         c.rect(x - 4, STAND_NOSE_Y - 0.3, x + 4, STAND_NOSE_Y + 0.5, fill=MARK_YELLOW)
         # stand safety box
-        c.poly([(x - 16, 168), (x + 16, 168), (x + 16, 204), (x - 16, 204)], outline=(200, 60, 50),
-               width_world=0.45)
+        c.poly([(x - 16, 168), (x + 16, 168), (x + 16, 204), (x - 16, 204)], outline=(236, 236, 230),
+               width_world=0.3)
     for i, x in enumerate(STANDS):
         c.text(x + 8, 154, str(i + 1), 5, MARK_YELLOW)
     # GA apron
     c.poly(GA_APRON, fill=CONCRETE_GA)
-    for x in (72, 94, 116, 138):
-        c.rect(x - 5, 150, x + 5, 150.6, fill=WHITE)
-    c.line([(58, 142), (152, 142)], MARK_YELLOW, width_world=0.5)
-    # fuel station on the GA apron
-    c.rect(136, 180, 146, 190, fill=(210, 90, 40), outline=(120, 60, 30), width_world=0.4)
+    for x in GA_STANDS:
+        c.rect(x - 5, 149.5, x + 5, 150.1, fill=WHITE)
+        c.rect(x - 0.3, 149.5, x + 0.3, 156, fill=WHITE)
+    c.line([(30, 142), (150, 142)], MARK_YELLOW, width_world=0.5)
+    # fuel pump on the GA apron
+    c.rect(141, 146, 147, 152, fill=(210, 90, 40), outline=(120, 60, 30), width_world=0.4)
 
 
 def draw_buildings(c, shadow):
@@ -660,7 +679,7 @@ def draw_buildings(c, shadow):
         (rect_pts(410, 148, 462, 188), (190, 196, 204)),   # maintenance hangar
         (rect_pts(420, 196, 462, 210), (200, 70, 60)),      # fire station
     ] + [(rect_pts(*g), col) for g, col in zip(GA_HANGARS, ga_roofs)] + [
-        (rect_pts(64, 226, 92, 236), (190, 170, 140)),      # flying club
+        (rect_pts(*GA_CLUB), (190, 170, 140)),              # flying club
     ]
     if shadow is not None:
         for pts, _ in blocks:
@@ -908,7 +927,7 @@ def _mark_airliner(c):
 
 def _mark_ga(c):
     for (x, y, _, _) in GA_PLANES:
-        ring(c, x, y, 20)
+        ring(c, x, y, 31)
 
 
 def _mark_cars(c):
@@ -930,8 +949,8 @@ PREVIEWS = {
     "preview_apron.gif": ((PREVIEW_W, PREVIEW_H), 270, 170, 1.6, _mark_apron),
     "preview_landside.gif": ((PREVIEW_W, PREVIEW_H), 300, 225, 1.2, _mark_landside),
     "preview_airliner.gif": ((PREVIEW_W, PREVIEW_H), 282, 182, 3.0, _mark_airliner),
-    "preview_ga.gif": ((PREVIEW_W, PREVIEW_H), 106, 172, 3.0, _mark_ga),
-    "preview_cars.gif": ((PREVIEW_W, PREVIEW_H), 318, 262, 1.7, _mark_cars),
+    "preview_ga.gif": ((PREVIEW_W, PREVIEW_H), 90, 174, 3.6, _mark_ga),
+    "preview_cars.gif": ((PREVIEW_W, PREVIEW_H), 335, 262, 1.6, _mark_cars),
     "preview_lamps.gif": ((PREVIEW_W, PREVIEW_H), 281, 200, 2.5, _mark_lamps),
     "preview_terminal.gif": ((PREVIEW_W, PREVIEW_H), 281, 190, 1.7, _mark_terminal),
     "preview_landclass.gif": ((PREVIEW_W, 468), 270, 210, 0.5, tint_landclass),
@@ -1006,13 +1025,15 @@ def _pictogram(kind, size):
         R(5, 20, 8, 23, fill=W)
         R(16, 20, 19, 23, fill=W)
     elif kind == "car":
-        d.polygon([P(6, 8), P(8, 3.5), P(16, 3.5), P(18, 8)], fill=W)
-        d.polygon([P(7.6, 8), P(9, 5), P(15, 5), P(16.4, 8)], fill=0)
-        d.rounded_rectangle(P(2.5, 8) + P(21.5, 16), radius=n * 2 / 24, fill=W)
-        E(5, 10, 8, 13, fill=0)
-        E(16, 10, 19, 13, fill=0)
-        R(4, 16, 8, 19.5, fill=W)
-        R(16, 16, 20, 19.5, fill=W)
+        # side view: cabin with two windows, body, wheels
+        d.polygon([P(5, 11), P(8, 5), P(16, 5), P(19.5, 11)], fill=W)
+        d.polygon([P(7, 10.5), P(9, 6.5), P(11.5, 6.5), P(11.5, 10.5)], fill=0)
+        d.polygon([P(12.8, 10.5), P(12.8, 6.5), P(15.4, 6.5), P(17.4, 10.5)], fill=0)
+        d.rounded_rectangle(P(1, 10) + P(23, 17), radius=n * 2 / 24, fill=W)
+        E(3.5, 13.5, 10.5, 20.5, fill=0)
+        E(13.5, 13.5, 20.5, 20.5, fill=0)
+        E(4.8, 14.8, 9.2, 19.2, fill=W)
+        E(14.8, 14.8, 19.2, 19.2, fill=W)
     elif kind == "tractor":
         # cab, bonnet, big rear wheel, small front wheel
         R(4, 4, 12, 13, fill=W)
@@ -1080,8 +1101,8 @@ def make_banner():
     # logo: emblem and word mark
     em = _emblem(58)
     img.paste(em, (8, 6), em)
-    d.text((74, 22), "VELDMARK", font=font(FONT_BOLD, 20), fill=(255, 255, 255), anchor="lm")
-    d.text((75, 43), "studio", font=font(FONT_REGULAR, 15), fill=(170, 200, 245), anchor="lm")
+    d.text((74, 19), "VELDMARK", font=font(FONT_BOLD, 18), fill=(255, 255, 255), anchor="lm")
+    d.text((75, 40), "studio", font=font(FONT_REGULAR, 14), fill=(170, 200, 245), anchor="lm")
     # text block
     x0, x1 = TEXT_BOX
     f1 = _fit_font(FONT_BOLD, STUDIO_NAME, x1 - x0, 17)
@@ -1093,13 +1114,13 @@ def make_banner():
     # divider left of the text block
     d.line([(x0 - 10, 10), (x0 - 10, 60)], fill=(90, 130, 200), width=1)
     # pictograms: aeroplane, train, bus over car, tractor
-    size = 19
+    size = 20
     px0, px1 = PICTO_BOX
     gap = (px1 - px0 - 3 * size) / 2.0
     row1 = [("aeroplane", px0), ("train", px0 + size + gap), ("bus", px0 + 2 * (size + gap))]
     mid = (px0 + px1) / 2.0
     row2 = [("car", mid - size - gap / 2), ("tractor", mid + gap / 2)]
-    for row, y in ((row1, 8), (row2, 38)):
+    for row, y in ((row1, 7), (row2, 38)):
         for kind, x in row:
             img.paste((255, 255, 255), (int(round(x)), y), _pictogram(kind, size))
     return img
@@ -1319,11 +1340,6 @@ def icon_picture(size):
     d = ImageDraw.Draw(im)
     radius = (5 if size >= 32 else 3) * s
     d.rounded_rectangle((0, 0, n - 1, n - 1), radius=radius, fill=ICON_BLUE + (255,))
-    # subtle lighter upper half
-    hi = Image.new("L", (n, n), 0)
-    ImageDraw.Draw(hi).rounded_rectangle((s, s, n - 1 - s, n // 2), radius=radius, fill=255)
-    im.paste((30, 70, 150, 255), (0, 0), Image.composite(hi, Image.new("L", (n, n), 0),
-                                                         im.getchannel("A")))
     L = n * (0.9 if size >= 32 else 0.95)
     shapes = [_AIRLINER_FUSELAGE, _AIRLINER_WING_R, mirror_x(_AIRLINER_WING_R),
               _AIRLINER_TAIL_R, mirror_x(_AIRLINER_TAIL_R)]
