@@ -34,9 +34,9 @@ SS = 3  # supersampling factor for the plan pictures
 BUTTON_SIZE = 32
 BUTTON_SS = 8
 MASK_YELLOW = (255, 255, 0)
-# Edge pixels of a button that are partly covered are blended with this
-# light window grey, so the outline looks smooth on a normal dialog.
-BUTTON_EDGE_BLEND = (236, 236, 236)
+# Edge pixels of a button that are partly covered are blended with black, the
+# buttons' own ground, so the outline looks smooth in the window.
+BUTTON_EDGE_BLEND = (0, 0, 0)
 
 
 def font(path, size):
