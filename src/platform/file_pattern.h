@@ -13,6 +13,9 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // Upper-cases the ASCII letters of a text.
 std::string UpperCase(std::string text);
 
+// The text without the spaces (code 32 only) at its two ends.
+std::string TrimSpaces(const std::string& text);
+
 // The part of a path after its last backslash or slash.
 std::string LastPathPart(const std::string& path);
 
