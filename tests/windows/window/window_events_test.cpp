@@ -1,0 +1,135 @@
+// The events the view raises, and what it leaves to the logic: a value set
+// from code raises no click, the close handling runs once, and a handler's
+// exception does not cross the window procedure.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "view_fixture.h"
+
+namespace setvora::testing {
+namespace {
+
+using enum ControlName;
+
+class WindowEventsTest : public ViewTest {
+protected:
+    void SetUp() override {
+        window.ArrangeControls();
+        for (int i = 1; i <= 7; ++i) window.SetVisible({cbSelect, i}, true);
+        Pump();
+        events.raised.clear();
+    }
+};
+
+TEST_F(WindowEventsTest, ClicksOnControlsRaiseTheirEventsWithTheirIndex) {
+    struct ClickCase {
+        Control control;
+        UINT message;
+        const char* raised;
+    };
+    const std::vector<ClickCase> cases{
+        {{cbAddon, 0}, BM_CLICK, "AddonButtonClick"},
+        {{btnDefault, 0}, BM_CLICK, "DefaultButtonClick"},
+        {{btnManual, 0}, BM_CLICK, "ManualButtonClick"},
+        {{btnExit, 0}, BM_CLICK, "ExitButtonClick"},
+        {{cbSelect, 3}, BM_CLICK, "SelectBoxClick 3"},
+        {{cbSelect, 8}, BM_CLICK, "SelectBoxClick 8"},
+        {{cbOrbx, 0}, BM_CLICK, "OrbxBoxClick"},
+        {{lbHome, 0}, WM_LBUTTONDOWN, "HomeLinkClick 0"},
+        {{lbVersion, 0}, WM_LBUTTONDOWN, "VersionLabelClick"},
+    };
+    for (const ClickCase& c : cases) {
+        events.raised.clear();
+        HWND control = window.ControlHandle(c.control);
+        SendMessageA(control, c.message, 0, MAKELPARAM(2, 2));
+        if (c.message == WM_LBUTTONDOWN) SendMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        Pump();
+        EXPECT_EQ(events.raised, std::vector<std::string>{c.raised});
+    }
+}
+
+TEST_F(WindowEventsTest, ValueSetFromCodeRaisesNoClickWhileAUsersClickDoes) {
+    window.SetCheckValue({cbSelect, 4}, 1);
+    window.SetCheckValue({cbOrbx, 0}, 1);
+    Pump();
+    EXPECT_EQ(window.CheckValue({cbSelect, 4}), 1);
+    EXPECT_EQ(window.CheckValue({cbOrbx, 0}), 1);
+    EXPECT_TRUE(events.raised.empty());
+
+    SendMessageA(Handle(cbSelect, 4), BM_CLICK, 0, 0);
+    EXPECT_EQ(window.CheckValue({cbSelect, 4}), 0);
+    EXPECT_EQ(events.raised, std::vector<std::string>{"SelectBoxClick 4"});
+}
+
+TEST_F(WindowEventsTest, PointerOverOptionBoxesAndThePreviewBoxOnly) {
+    SendMessageA(Handle(cbSelect, 5), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(Handle(cbSelect, 8), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(Handle(cbOrbx), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(Handle(tbInfo, 1), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(Handle(btnExit), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(Handle(picBack), WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+    EXPECT_EQ(events.raised,
+              (std::vector<std::string>{"SelectBoxMouseMove 5", "SelectBoxMouseMove 8", "PreviewMouseMove"}));
+}
+
+TEST_F(WindowEventsTest, CaptionBesideAPictureButtonNamesIt) {
+    window.SetCaption({lbButton, 0}, "Deregister Scenery");
+    char text[64] = {};
+    GetWindowTextA(Handle(cbAddon), text, sizeof text);
+    EXPECT_STREQ(text, "Deregister Scenery");
+    GetWindowTextA(Handle(lbButton, 0), text, sizeof text);
+    EXPECT_STREQ(text, "Deregister Scenery");
+}
+
+TEST_F(WindowEventsTest, HandlersExceptionIsThrownAgainByTheMessageLoopNotInsideTheWindow) {
+    events.onSelectBoxClick = [] { throw std::runtime_error("handler failed"); };
+    PostMessageA(Handle(cbSelect, 2), BM_CLICK, 0, 0);
+    EXPECT_THROW(Pump(), std::runtime_error);
+    EXPECT_EQ(events.raised, std::vector<std::string>{"SelectBoxClick 2"});
+    EXPECT_NO_THROW(Pump());
+}
+
+TEST_F(WindowEventsTest, ClosingRunsTheCloseHandlingOnceAndEndsTheLoop) {
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "CloseWindow");
+        MainWindow other(GetModuleHandleA(nullptr), owner);
+        RecordingEvents recorded;
+        other.SetEvents(&recorded);
+        other.ShowWindow();
+        ASSERT_EQ(owner.handle, other.Handle());
+        // Save + Exit inside the close handling may close the window again.
+        recorded.onUnload = [&] { other.CloseWindow(); };
+
+        if (byCloseBox) {
+            SendMessageA(other.Handle(), WM_CLOSE, 0, 0);
+        } else {
+            other.CloseWindow();
+        }
+        EXPECT_EQ(std::count(recorded.raised.begin(), recorded.raised.end(), "Unload"), 1);
+        EXPECT_FALSE(IsWindow(other.Handle()));
+        EXPECT_EQ(owner.handle, nullptr) << "later boxes stand alone";
+        MSG message;
+        EXPECT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    }
+}
+
+TEST_F(WindowEventsTest, MaximisedStateIsReportedAndCanBeUndone) {
+    window.ShowWindow();
+    EXPECT_EQ(window.GetWindowState(), WindowState::Normal);
+    events.raised.clear();
+    ShowWindow(window.Handle(), SW_MAXIMIZE);
+    EXPECT_NE(std::find(events.raised.begin(), events.raised.end(), "Resize"), events.raised.end());
+    EXPECT_EQ(window.GetWindowState(), WindowState::Maximized);
+    window.SetWindowState(WindowState::Normal);
+    EXPECT_EQ(window.GetWindowState(), WindowState::Normal);
+    window.SetWindowState(WindowState::Minimized);
+    EXPECT_EQ(window.GetWindowState(), WindowState::Minimized);
+}
+
+}  // namespace
+}  // namespace setvora::testing
