@@ -3,6 +3,7 @@
 // on every path, when the owner goes.
 
 #include <windows.h>
+#include <oleauto.h>
 #include <shlobj.h>
 
 #include <utility>
@@ -88,6 +89,12 @@ struct ItemListTraits {
     static void Close(Handle list) { CoTaskMemFree(list); }
 };
 
+struct BstrTraits {
+    using Handle = BSTR;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle text) { SysFreeString(text); }
+};
+
 template <typename Interface>
 struct ComTraits {
     using Handle = Interface*;
@@ -101,6 +108,7 @@ using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
 using UniqueServiceHandle = UniqueHandle<ServiceHandleTraits>;
 using UniqueItemList = UniqueHandle<ItemListTraits>;
+using UniqueBstr = UniqueHandle<BstrTraits>;
 template <typename Interface>
 using ComPtr = UniqueHandle<ComTraits<Interface>>;
 

@@ -1,0 +1,83 @@
+#include "platform/win32/program_identity.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/win32/win32_system_environment.h"
+#include "probe_program.h"
+
+namespace setvora {
+namespace {
+
+struct TextCase {
+    std::string input;
+    std::string expected;
+};
+
+TEST(ProgramIdentity, ArgumentsFollowTheProgramsNameQuotedOrNot) {
+    const TextCase cases[] = {
+        {"C:\\Addon\\Setvora.exe", ""},
+        {"C:\\Addon\\Setvora.exe ACTIVATE", "ACTIVATE"},
+        {"C:\\Addon\\Setvora.exe \t DEACTIVATE now ", "DEACTIVATE now "},
+        {"\"C:\\Program Files\\Addon\\Setvora.exe\" ACTIVATE", "ACTIVATE"},
+        {"\"C:\\Program Files\\Addon\\Setvora.exe\"", ""},
+        {"\"C:\\Program Files\\Addon\\Setvora.exe\"ACTIVATE", "ACTIVATE"},
+        {"\"C:\\Program Files\\unclosed ACTIVATE", ""},
+        {"  Setvora \"a b\"", "\"a b\""},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(ArgumentsAfterProgramName(c.input), c.expected) << c.input;
+}
+
+TEST(ProgramIdentity, FolderKeepsTheBackslashOnlyAtADriveRoot) {
+    const TextCase cases[] = {
+        {"C:\\Addon\\Setvora.exe", "C:\\Addon"},
+        {"C:\\Setvora.exe", "C:\\"},
+        {"C:\\Program Files\\Lockheed Martin\\Addon\\Setvora.exe", "C:\\Program Files\\Lockheed Martin\\Addon"},
+        {"\\\\server\\share\\Setvora.exe", "\\\\server\\share"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(FolderOfFile(c.input), c.expected) << c.input;
+}
+
+TEST(ProgramIdentity, FileStemDropsFolderAndExtension) {
+    const TextCase cases[] = {
+        {"C:\\Addon\\Setvora.exe", "Setvora"},
+        {"C:\\Add.on\\Setvora", "Setvora"},
+        {"C:\\Addon\\Setvora.config.exe", "Setvora.config"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(FileStem(c.input), c.expected) << c.input;
+}
+
+TEST(ProgramIdentity, RevisionIsTheLastFieldOfTheVersionResource) {
+    EXPECT_EQ(FileRevisionNumber(testing::ProbeProgramPath), 45);
+    EXPECT_EQ(FileRevisionNumber(ProgramFilePath()), 0);  // this test program has no version resource
+    EXPECT_EQ(FileRevisionNumber("C:\\nowhere\\missing.exe"), 0);
+}
+
+TEST(Win32SystemEnvironment, DescribesThisProgram) {
+    Win32SystemEnvironment system;
+    EXPECT_EQ(system.ProgramFileName(), "windows_platform");
+    EXPECT_EQ(system.ProgramFolder(), FolderOfFile(ProgramFilePath()));
+    EXPECT_EQ(system.ProgramFolder() + "\\" + system.ProgramFileName() + ".exe", ProgramFilePath());
+    EXPECT_EQ(system.RevisionNumber(), 0);
+    EXPECT_EQ(system.DecimalSeparator(), ".");  // the test prefix has English settings
+
+    const std::string arguments = system.CommandLineArguments();
+    EXPECT_EQ(arguments.find("windows_platform"), std::string::npos) << arguments;
+    if (__argc > 1) {
+        EXPECT_EQ(arguments.rfind(__argv[1], 0), 0u) << arguments;
+    }
+}
+
+TEST(Win32SystemEnvironment, EndProgramEndsTheProcessAtOnce) {
+    EXPECT_EXIT(
+        {
+            Win32SystemEnvironment system;
+            system.EndProgram();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace setvora

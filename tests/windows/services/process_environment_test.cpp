@@ -1,0 +1,59 @@
+// The process environment under Wine. Wine's administrator probe always
+// succeeds; the path without rights is tested through the fakes by its users.
+#include "services/win32/process_environment.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+
+#include "probe_program.h"
+
+namespace setvora::ConfigFunctions {
+namespace {
+
+// Polls until `condition` holds or ten seconds have passed.
+bool Eventually(const std::function<bool()>& condition) {
+    for (int waited = 0; waited < 10000; waited += 20) {
+        if (condition()) return true;
+        Sleep(20);
+    }
+    return condition();
+}
+
+TEST(ProcessEnvironment, WineAlwaysGrantsAdministratorRights) { EXPECT_TRUE(HasAdminRights()); }
+
+TEST(ProcessEnvironment, FindsARunningProgramByItsNameInAnyCase) {
+    testing::RunningProbe probe;
+    ASSERT_TRUE(probe.Started());
+    EXPECT_TRUE(Eventually([] { return IsProcessRunning("SVPROBE.EXE"); }));
+    EXPECT_EQ(QueryProcessThroughWmi("svprobe.exe"), true);
+    EXPECT_EQ(FindProcessInSnapshot("SvPrObE.eXe"), true);
+
+    probe.Stop();
+    EXPECT_TRUE(Eventually([] { return !IsProcessRunning("SvProbe.exe"); }));
+}
+
+TEST(ProcessEnvironment, AProgramThatDoesNotRunIsNotFound) {
+    for (const char* name : {"Prepar3D.exe", "SvProbe", "SvProbe.exe ", "a\\b.exe"}) {
+        EXPECT_FALSE(IsProcessRunning(name)) << name;
+        EXPECT_EQ(QueryProcessThroughWmi(name), false) << name;
+        EXPECT_EQ(FindProcessInSnapshot(name), false) << name;
+    }
+}
+
+TEST(ProcessEnvironment, AQuoteInTheNameCannotChangeTheQuery) {
+    // Unescaped, this name makes the query match every process. Wine's WQL
+    // refuses the escaped form, so there the process list answers.
+    const std::string name = "x' OR Name<>'y";
+    EXPECT_NE(QueryProcessThroughWmi(name), true);
+    EXPECT_FALSE(IsProcessRunning(name));
+}
+
+TEST(ProcessEnvironment, GivesShellFoldersAsTheShellDoes) {
+    EXPECT_EQ(GetShellFolderPath(35), "C:\\ProgramData");  // CSIDL_COMMON_APPDATA
+    EXPECT_EQ(GetShellFolderPath(0x7F), "");                 // no such folder
+}
+
+}  // namespace
+}  // namespace setvora::ConfigFunctions
