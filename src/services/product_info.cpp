@@ -3,18 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/file_pattern.h"
+
 namespace setvora::ConfigFunctions {
 namespace {
 
 constexpr std::int16_t ValueRoom = 256;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The version number shown for `version` (the version times 100): whole
 // hundredths rounded half to even, written as "#.#0" with the regional
@@ -37,7 +33,7 @@ std::string VersionNumber(double version, const std::string& decimalSeparator) {
     number += decimalSeparator;
     number += static_cast<char>('0' + centDigits / 10);
     number += static_cast<char>('0' + centDigits % 10);
-    return Trimmed(number);
+    return TrimSpaces(number);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/win32/unique_handle.h"
+
 namespace setvora::testing {
 
 class ScratchFolder {
@@ -28,23 +30,21 @@ public:
     void AddFolder(const std::string& name) const { CreateDirectoryA(Path(name).c_str(), nullptr); }
 
     void Write(const std::string& name, const std::string& content) const {
-        const HANDLE file =
-            CreateFileA(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const UniqueFileHandle file(
+            CreateFileA(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD written = 0;
-        WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
-        CloseHandle(file);
+        WriteFile(file.Get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
     }
 
     // The content, or "<missing>" when the file cannot be opened.
     std::string Read(const std::string& name) const {
-        const HANDLE file = CreateFileA(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return "<missing>";
+        const UniqueFileHandle file(CreateFileA(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return "<missing>";
         std::string content;
         char buffer[4096];
         DWORD count = 0;
-        while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) && count > 0) content.append(buffer, count);
-        CloseHandle(file);
+        while (ReadFile(file.Get(), buffer, sizeof buffer, &count, nullptr) && count > 0) content.append(buffer, count);
         return content;
     }
 
@@ -53,8 +53,8 @@ public:
 private:
     static void RemoveTree(const std::string& folder) {
         WIN32_FIND_DATAA entry;
-        const HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-        if (find != INVALID_HANDLE_VALUE) {
+        const UniqueFindHandle find(FindFirstFileA((folder + "\\*").c_str(), &entry));
+        if (find) {
             do {
                 const std::string name = entry.cFileName;
                 if (name == "." || name == "..") continue;
@@ -65,8 +65,7 @@ private:
                 } else {
                     DeleteFileA(path.c_str());
                 }
-            } while (FindNextFileA(find, &entry));
-            FindClose(find);
+            } while (FindNextFileA(find.Get(), &entry));
         }
         RemoveDirectoryA(folder.c_str());
     }

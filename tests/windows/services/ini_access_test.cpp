@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/unique_handle.h"
 #include "scratch_folder.h"
 
 namespace setvora::IniHandling {
@@ -29,6 +30,13 @@ TEST_F(IniAccessTest, ReadsAValueOrTheDefault) {
     EXPECT_EQ(Read("Missing", "Version"), "default");
     EXPECT_EQ(ReadIniString("Installer", "Version", "", scratch.Path("missing.cfg"), 256), "");
     EXPECT_EQ(ReadIniString("Installer", "Version", "none", scratch.Path("nowhere\\Product.cfg"), 256), "none");
+}
+
+TEST_F(IniAccessTest, AFileThatCannotBeReadGivesTheDefault) {
+    const UniqueFileHandle locked(CreateFileA(scratch.Path("Product.cfg").c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(Read("Installer", "Version"), "default");
 }
 
 TEST_F(IniAccessTest, CutsTheValueToTheBuffer) {

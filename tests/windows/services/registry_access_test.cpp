@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/win32/unique_handle.h"
+
 namespace setvora::ConfigFunctions {
 namespace {
 
@@ -16,12 +18,11 @@ protected:
     ~RegistryAccessTest() override { RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str()); }
 
     void SetRaw(const std::string& name, DWORD type, const Bytes& bytes) const {
-        HKEY opened;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened,
-                                  nullptr),
+        UniqueKey opened;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  opened.Put(), nullptr),
                   ERROR_SUCCESS);
-        RegSetValueExA(opened, name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-        RegCloseKey(opened);
+        RegSetValueExA(opened.Get(), name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
     }
 
     // The stored type and bytes of a value; type REG_NONE when it is missing.
@@ -36,10 +37,8 @@ protected:
     }
 
     bool KeyExists(const std::string& subKey) const {
-        HKEY opened;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
-        RegCloseKey(opened);
-        return true;
+        UniqueKey opened;
+        return RegOpenKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, opened.Put()) == ERROR_SUCCESS;
     }
 
     RegistryValue Read(const std::string& name) const {
@@ -54,10 +53,9 @@ Bytes TextBytes(const std::string& text) { return Bytes(text.begin(), text.end()
 // The handle the next opened key gets: a key left open by a routine takes the
 // slot that was free before, so the next one gets another.
 HKEY NextKeyHandle() {
-    HKEY probe = nullptr;
-    RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &probe);
-    RegCloseKey(probe);
-    return probe;
+    UniqueKey probe;
+    RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, probe.Put());
+    return probe.Get();
 }
 
 struct ReadCase {
@@ -113,12 +111,13 @@ TEST_F(RegistryAccessTest, EveryRoutineClosesEveryKeyItOpens) {
 
 TEST_F(RegistryAccessTest, ReadsTheRegistryViewThatTheMaskNames) {
     const std::string machineKey = "SOFTWARE\\SetvoraTest-" + std::to_string(GetCurrentProcessId());
-    HKEY opened;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, machineKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
-                              nullptr, &opened, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(opened, "SetupPath", 0, REG_SZ, reinterpret_cast<const BYTE*>("C:\\Sim32\\"), 10);
-    RegCloseKey(opened);
+    {
+        UniqueKey opened;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, machineKey.c_str(), 0, nullptr, 0,
+                                  KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, opened.Put(), nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExA(opened.Get(), "SetupPath", 0, REG_SZ, reinterpret_cast<const BYTE*>("C:\\Sim32\\"), 10);
+    }
 
     EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, machineKey, "SetupPath", 0x20119), RegistryValue{});
     EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, machineKey, "SetupPath", KEY_READ | KEY_WOW64_32KEY),
