@@ -1,0 +1,13 @@
+#pragma once
+// The window's Load event: the start-up sequence, from arranging the controls
+// to the running state (tag "RUN"). It ends the program instead beside a
+// running simulator, after asking for its own elevated restart, on an
+// installation error and after "DEACTIVATE" on the command line.
+
+#include "window/main_state.h"
+
+namespace setvora {
+
+void LoadMain(Main& main);
+
+}  // namespace setvora
