@@ -16,8 +16,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // hundredths rounded half to even, written as "#.#0" with the regional
 // decimal separator (".50" for 50, "1,10" for 110 on comma settings).
 std::string VersionNumber(double version, const std::string& decimalSeparator) {
-    // Rounds `version` itself, not version / 100: 112.5 is exactly halfway in
-    // binary, 1.125 after a division need not be.
+    // Rounds `version` itself, not version / 100: 101.5 is exact in binary,
+    // 1.015 is not and would round down.
     double hundredths = std::round(version);
     if (std::fabs(hundredths - version) == 0.5 && std::fmod(hundredths, 2.0) != 0.0) hundredths -= 1.0;
     const double cents = std::fmod(hundredths, 100.0);
