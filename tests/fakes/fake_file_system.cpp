@@ -73,7 +73,7 @@ void FakeFileSystem::AddFolder(const std::string& path) {
     if (normal.empty() || Find(normal)) return;
     const std::string parent = Parent(normal);
     if (!parent.empty()) AddFolder(parent);
-    entries_[Key(normal)] = Entry{normal, true, false, false, {}};
+    entries_[Key(normal)] = Entry{normal, true, false, false, {}, Key(Parent(normal))};
 }
 
 void FakeFileSystem::AddFile(const std::string& path, const std::string& content) {
@@ -83,7 +83,7 @@ void FakeFileSystem::AddFile(const std::string& path, const std::string& content
         existing->content = content;
         return;
     }
-    entries_[Key(normal)] = Entry{normal, false, false, false, content};
+    entries_[Key(normal)] = Entry{normal, false, false, false, content, Key(Parent(normal))};
 }
 
 void FakeFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
@@ -112,7 +112,7 @@ std::vector<std::string> FakeFileSystem::FileNames(const std::string& folder) co
     std::vector<std::string> names;
     const std::string parentKey = Key(folder);
     for (const auto& [key, entry] : entries_) {
-        if (!entry.folder && Key(Parent(entry.path)) == parentKey) names.push_back(LastPathPart(entry.path));
+        if (!entry.folder && entry.parentKey == parentKey) names.push_back(LastPathPart(entry.path));
     }
     return names;  // the map is ordered by upper-cased path: listing order
 }
@@ -140,7 +140,7 @@ std::vector<std::string> FakeFileSystem::List(const std::string& pattern, bool i
     }
     const std::string parentKey = Key(folder);
     for (const auto& [key, entry] : entries_) {
-        if (Key(Parent(entry.path)) != parentKey || (entry.folder && !includeFolders)) continue;
+        if (entry.parentKey != parentKey || (entry.folder && !includeFolders)) continue;
         const std::string name = LastPathPart(entry.path);
         if (MatchesPattern(name, namePattern)) names.push_back(name);
     }
@@ -158,6 +158,7 @@ ErrorCode FakeFileSystem::Rename(const std::string& oldPath, const std::string& 
     if (source->inUse) return SharingViolation;
     Entry moved = *source;
     moved.path = Normalise(newPath);
+    moved.parentKey = Key(Parent(newPath));
     entries_.erase(Key(oldPath));
     entries_[Key(newPath)] = moved;
     return 0;
@@ -179,7 +180,7 @@ ErrorCode FakeFileSystem::Copy(const std::string& sourcePath, const std::string&
         return 0;
     }
     const std::string content = source->content;
-    entries_[Key(targetPath)] = Entry{Normalise(targetPath), false, false, false, content};
+    entries_[Key(targetPath)] = Entry{Normalise(targetPath), false, false, false, content, Key(Parent(targetPath))};
     return 0;
 }
 

@@ -51,6 +51,7 @@ private:
         bool readOnly = false;
         bool inUse = false;
         std::string content;
+        std::string parentKey;  // Key(Parent(path)): listings compare it without rebuilding it
     };
     class Reader;
 

@@ -1,0 +1,36 @@
+#include "window/scenery_files.h"
+
+#include "platform/file_system.h"
+#include "services/file_operations.h"
+
+namespace setvora {
+
+std::string SceneryFolder(Main& main) { return main.ProgramFolder() + "\\SCENERY\\"; }
+
+bool SceneryFileExists(Main& main, const std::string& name) {
+    return !FirstMatch(main.platform.files, SceneryFolder(main) + name).empty();
+}
+
+void SwitchSceneryFile(Main& main, const std::string& sourceName, const std::string& targetName,
+                       WhenTargetExists rule) {
+    FileSystem& files = main.platform.files;
+    Dialogs& dialogs = main.platform.dialogs;
+    const std::string source = SceneryFolder(main) + sourceName;
+    const std::string target = SceneryFolder(main) + targetName;
+    // The callers' source and target names never name the same file.
+    if (!SceneryFileExists(main, targetName)) {
+        ConfigFunctions::RenameFileChecked(files, dialogs, source, target);
+        return;
+    }
+    if (!SceneryFileExists(main, sourceName)) return;
+    if (rule == WhenTargetExists::DeleteSource) {
+        ConfigFunctions::DeleteFileChecked(files, dialogs, source);
+        return;
+    }
+    // A delete that fails has shown its box; the rename then meets the
+    // remaining target and shows its own.
+    ConfigFunctions::DeleteFileChecked(files, dialogs, target);
+    ConfigFunctions::RenameFileChecked(files, dialogs, source, target);
+}
+
+}  // namespace setvora
