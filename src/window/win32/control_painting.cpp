@@ -42,8 +42,8 @@ void PaintPictureButton(HDC dc, const RECT& rect, const Picture* picture, Colour
 HBRUSH MainWindow::Brush(Colour colour) {
     const std::uint32_t key = ColourRef(colour);
     UniqueBrush& brush = brushes_[key];
-    if (!brush) brush.reset(CreateSolidBrush(key));
-    return brush.get();
+    if (!brush) brush = UniqueBrush(CreateSolidBrush(key));
+    return brush.Get();
 }
 
 const Picture* MainWindow::PictureOf(Control control, bool masked) {

@@ -123,14 +123,14 @@ HFONT MainWindow::FontFor(const Font& font) {
     const std::string key = std::string(font.face) + "/" + std::to_string(font.hundredthsOfPoint) + (font.bold ? "b" : "");
     UniqueFont& cached = fonts_[key];
     if (!cached) {
-        cached.reset(CreateFontA(-MulDiv(font.hundredthsOfPoint, dpi_, 7200), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+        cached = UniqueFont(CreateFontA(-MulDiv(font.hundredthsOfPoint, dpi_, 7200), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
                                  FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                  CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, font.face));
     }
-    return cached.get();
+    return cached.Get();
 }
 
-void MainWindow::ApplyLayout() {
+void MainWindow::ApplyLayout(const RECT* suggested) {
     const auto& controls = layout_.Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const RECT rect = PixelRect(controls[i].place, dpi_);
@@ -139,13 +139,13 @@ void MainWindow::ApplyLayout() {
         SendMessageA(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(controls[i].font)), FALSE);
     }
     OrderControls();
-    bigIcon_.reset(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
+    bigIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
                                                  ScaleToDpi(32, dpi_), ScaleToDpi(32, dpi_), 0)));
-    smallIcon_.reset(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
+    smallIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
                                                    ScaleToDpi(16, dpi_), ScaleToDpi(16, dpi_), 0)));
-    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    PlaceWindow(nullptr);
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+    PlaceWindow(suggested);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -1,42 +1,37 @@
 #pragma once
-// Owners for the GDI, user and COM handles of the view: each one is released
-// exactly once, on every path.
+// Owners for the GDI and user handles of the view, on the program's one owner
+// type: each handle is released exactly once, on every path.
 
 #include <windows.h>
-#include <unknwn.h>
 
-#include <memory>
-#include <type_traits>
+#include "platform/win32/unique_handle.h"
 
 namespace setvora {
 
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct IconDeleter {
-    void operator()(HICON icon) const { DestroyIcon(icon); }
-};
-struct WindowDeleter {
-    void operator()(HWND window) const { DestroyWindow(window); }
-};
-struct ComDeleter {
-    void operator()(IUnknown* object) const { object->Release(); }
+template <typename GdiHandle>
+struct GdiObjectTraits {
+    using Handle = GdiHandle;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle object) { DeleteObject(object); }
 };
 
-template <typename Handle, typename Deleter>
-using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
+struct DcTraits {
+    using Handle = HDC;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle dc) { DeleteDC(dc); }
+};
 
-using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
-using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
-using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectDeleter>;
-using UniqueDc = UniqueHandle<HDC, DcDeleter>;
-using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
-using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
-template <typename Interface>
-using UniqueCom = std::unique_ptr<Interface, ComDeleter>;
+struct IconTraits {
+    using Handle = HICON;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle icon) { DestroyIcon(icon); }
+};
+
+using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
+using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
+using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
+using UniqueDc = UniqueHandle<DcTraits>;
+using UniqueIcon = UniqueHandle<IconTraits>;
 
 // Selects an object into a device context and puts the previous one back.
 class SelectedObject {

@@ -207,9 +207,8 @@ void MainWindow::OnCommand(Control control, int code) {
 
 void MainWindow::OnDpiChanged(int dpi, const RECT* suggested) {
     dpi_ = dpi;
-    fonts_.clear();
-    ApplyLayout();
-    PlaceWindow(suggested);
+    fonts_.clear();  // ApplyLayout gives every control its font at the new DPI
+    ApplyLayout(suggested);
 }
 
 void MainWindow::ArrangeControls() {

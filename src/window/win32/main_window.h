@@ -40,7 +40,6 @@ public:
     HWND Handle() const { return window_; }
     HWND ControlHandle(Control control) const;
     int Dpi() const { return dpi_; }
-    const Layout& CurrentLayout() const { return layout_; }
 
     // One message of the message loop: Tab and Shift+Tab follow the tab
     // order, the other dialog keys work as in a dialog. A handler's exception
@@ -75,7 +74,7 @@ private:
     // control_windows.cpp: creating the controls and placing them at the DPI.
     void CreateControls();
     void CreateTooltips();
-    void ApplyLayout();
+    void ApplyLayout(const RECT* suggested = nullptr);
     void PlaceWindow(const RECT* suggested);
     void OrderControls();
     HFONT FontFor(const Font& font);

@@ -49,7 +49,7 @@ Picture::Picture(int width, int height) : width_(width), height_(height) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_ = UniqueBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap_) throw std::runtime_error("no memory for a picture");
     pixels_ = static_cast<std::uint32_t*>(bits);
     std::fill_n(pixels_, static_cast<std::size_t>(width) * height, 0u);
@@ -65,10 +65,10 @@ PictureDecoder::PictureDecoder() {
 PictureDecoder::~PictureDecoder() { Gdiplus::GdiplusShutdown(token_); }
 
 std::optional<Picture> DecodePicture(std::span<const std::byte> data) {
-    UniqueCom<IStream> stream(
+    ComPtr<IStream> stream(
         SHCreateMemStream(reinterpret_cast<const BYTE*>(data.data()), static_cast<UINT>(data.size())));
     if (!stream) return std::nullopt;
-    Gdiplus::Bitmap decoded(stream.get());
+    Gdiplus::Bitmap decoded(stream.Get());
     if (decoded.GetLastStatus() != Gdiplus::Ok) return std::nullopt;
     Picture picture(static_cast<int>(decoded.GetWidth()), static_cast<int>(decoded.GetHeight()));
     if (!CopyPixels(decoded, picture)) return std::nullopt;
@@ -106,9 +106,9 @@ Picture ScalePicture(const Picture& picture, int width, int height) {
 
 void DrawPicture(HDC dc, const Picture& picture, int x, int y) {
     UniqueDc memory(CreateCompatibleDC(dc));
-    SelectedObject selected(memory.get(), picture.Bitmap());
+    SelectedObject selected(memory.Get(), picture.Bitmap());
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, x, y, picture.Width(), picture.Height(), memory.get(), 0, 0, picture.Width(), picture.Height(),
+    AlphaBlend(dc, x, y, picture.Width(), picture.Height(), memory.Get(), 0, 0, picture.Width(), picture.Height(),
                blend);
 }
 

@@ -25,7 +25,7 @@ public:
     // Rows top to bottom; each pixel 0xAARRGGBB, colours premultiplied by alpha.
     std::uint32_t* Pixels() { return pixels_; }
     const std::uint32_t* Pixels() const { return pixels_; }
-    HBITMAP Bitmap() const { return bitmap_.get(); }
+    HBITMAP Bitmap() const { return bitmap_.Get(); }
 
 private:
     int width_;

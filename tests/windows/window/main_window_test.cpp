@@ -135,12 +135,12 @@ Picture Render(HWND control, HWND parent) {
     GetClientRect(control, &rect);
     Picture canvas(rect.right, rect.bottom);
     UniqueDc dc(CreateCompatibleDC(nullptr));
-    SelectedObject selected(dc.get(), canvas.Bitmap());
+    SelectedObject selected(dc.Get(), canvas.Bitmap());
     // What the container hands the control when it paints: colours and ground.
     const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(control)));
-    FillRect(dc.get(), &rect, brush);
-    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+        SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(control)));
+    FillRect(dc.Get(), &rect, brush);
+    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
     GdiFlush();
     return canvas;
 }

@@ -26,9 +26,9 @@ std::uint32_t Rgb(const Picture& picture, int x, int y) {
 Picture PaintButton(const Picture& picture) {
     Picture canvas(picture.Width(), picture.Height());
     UniqueDc dc(CreateCompatibleDC(nullptr));
-    SelectedObject selected(dc.get(), canvas.Bitmap());
+    SelectedObject selected(dc.Get(), canvas.Bitmap());
     const RECT rect{0, 0, picture.Width(), picture.Height()};
-    PaintPictureButton(dc.get(), rect, &picture, kBlack, false, false);
+    PaintPictureButton(dc.Get(), rect, &picture, kBlack, false, false);
     GdiFlush();
     return canvas;
 }
@@ -114,8 +114,8 @@ protected:
         GetClientRect(box, &rect);
         Picture canvas(rect.right, rect.bottom);
         UniqueDc dc(CreateCompatibleDC(nullptr));
-        SelectedObject selected(dc.get(), canvas.Bitmap());
-        SendMessageA(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+        SelectedObject selected(dc.Get(), canvas.Bitmap());
+        SendMessageA(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
         GdiFlush();
         return canvas;
     }

@@ -11,6 +11,8 @@
 
 #include "view_fixture.h"
 
+#include <commctrl.h>
+
 namespace setvora::testing {
 namespace {
 
@@ -84,6 +86,32 @@ TEST_F(WindowEventsTest, CaptionBesideAPictureButtonNamesIt) {
     EXPECT_STREQ(text, "Deregister Scenery");
     GetWindowTextA(Handle(lbButton, 0), text, sizeof text);
     EXPECT_STREQ(text, "Deregister Scenery");
+}
+
+TEST_F(WindowEventsTest, SaveButtonCarriesItsTooltip) {
+    struct Search {
+        HWND owner;
+        HWND tooltip = nullptr;
+    } search{window.Handle()};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM found) {
+            auto& s = *reinterpret_cast<Search*>(found);
+            char name[64] = {};
+            GetClassNameA(candidate, name, sizeof name);
+            if (GetWindow(candidate, GW_OWNER) == s.owner && std::string(name) == TOOLTIPS_CLASSA) s.tooltip = candidate;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ASSERT_NE(search.tooltip, nullptr);
+    ASSERT_EQ(SendMessageA(search.tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+    char text[80] = {};
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    ASSERT_TRUE(SendMessageA(search.tooltip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), Handle(btnExit));
+    EXPECT_STREQ(text, "Save Settings and Exit Config");
 }
 
 TEST_F(WindowEventsTest, HandlersExceptionIsThrownAgainByTheMessageLoopNotInsideTheWindow) {
