@@ -170,14 +170,20 @@ TEST(OptionFilesTest, SaveAndExitSwitchesTheFilesTheBoxesAsk) {
     }
 }
 
-TEST(OptionFilesTest, SaveAndExitBringsTheAltitudeFilesInLineAndEndsWithoutTheCloseQuestion) {
-    SceneryWorld w{Cars + ".BGL"};
-    const std::string alt = w.system.programFolder + "\\ALT\\AFX_XKTB_KTBALT.BGL";
-    const std::string copy = "C:\\Sim\\SCENERY\\WORLD\\SCENERY\\AFX_XKTB_KTBALT.BGL";
-    w.files.AddFile(alt, "alt");
+// The simulator's copy of the add-on's one altitude-correction file.
+const std::string AltitudeCopy = "C:\\Sim\\SCENERY\\WORLD\\SCENERY\\AFX_XKTB_KTBALT.BGL";
+
+// An altitude-correction file and an active registration: a completed Save + Exit copies it.
+void AddAltitudeFile(SceneryWorld& w) {
+    w.files.AddFile(w.system.programFolder + "\\ALT\\AFX_XKTB_KTBALT.BGL", "alt");
     w.files.AddFolder("C:\\Sim\\SCENERY\\WORLD\\SCENERY");
     w.main.SimPath = "C:\\Sim\\";
     w.main.AddonStatus = 2;
+}
+
+TEST(OptionFilesTest, SaveAndExitBringsTheAltitudeFilesInLineAndEndsWithoutTheCloseQuestion) {
+    SceneryWorld w{Cars + ".BGL"};
+    AddAltitudeFile(w);
     w.WireCloseHandling();
     w.StartUp();
     w.SetBox(5, 0);  // Changed
@@ -185,10 +191,32 @@ TEST(OptionFilesTest, SaveAndExitBringsTheAltitudeFilesInLineAndEndsWithoutTheCl
     EXPECT_TRUE(w.SaveAndExitEnds());
 
     EXPECT_EQ(w.system.endCalls, 1);
-    EXPECT_EQ(w.files.Content(copy), "alt");
+    EXPECT_EQ(w.files.Content(AltitudeCopy), "alt");
     EXPECT_TRUE(w.files.Exists(w.Path(Cars + ".off")));
     EXPECT_EQ(w.view.closeRequests, 0);
     EXPECT_TRUE(w.dialogs.shown.empty());
+}
+
+TEST(OptionFilesTest, AMissingCounterpartClosesTheWindowAndSwitchesNoOptionOrAltitudeFile) {
+    SceneryWorld w{"A-Orbx.off", "A.BGL", "B-Orbx.off", Cars + ".BGL"};
+    AddAltitudeFile(w);
+    w.WireCloseHandling();
+    w.StartUp();
+    w.SetSeasonal(1);
+    w.SetBox(5, 0);
+    w.dialogs.answers = {MessageAnswer::No};
+
+    EXPECT_FALSE(w.SaveAndExitEnds());
+
+    EXPECT_EQ(w.dialogs.Titles(), (std::vector<std::string>{"Installation Error", "Save before exit"}));
+    EXPECT_EQ(w.view.closeRequests, 1);
+    EXPECT_EQ(w.system.endCalls, 0);
+    EXPECT_EQ(w.Files(), (Disk{{"A-Orbx.bgl", "A-Orbx.off"},
+                               {"A.off", "A.BGL"},
+                               {"B-Orbx.off", "B-Orbx.off"},
+                               {Cars + ".BGL", Cars + ".BGL"}}));
+    EXPECT_EQ(w.Box(LandclassBox), 1);  // not turned back: the pass stopped first
+    EXPECT_FALSE(w.files.Exists(AltitudeCopy));
 }
 
 TEST(OptionFilesTest, AFailedRenameIsReportedAndTheOtherFilesAreStillSwitched) {
