@@ -81,7 +81,7 @@ demo_window_id() {  # polls for the tool's window; its X id on stdout
 }
 
 demo_screenshot() {  # <X window id> <output>: once two pictures in a row agree
-    local geometry previous="" current
+    local geometry previous="" current WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$1")"
     geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
     for _ in $(seq 1 100); do

@@ -1,7 +1,6 @@
 #include "window/win32/main_window.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <stdexcept>
 
@@ -48,7 +47,9 @@ MainWindow::MainWindow(HINSTANCE instance, WindowOwner& owner)
 
 MainWindow::~MainWindow() {
     if (IsWindow(window_)) {
+        // Gone without the close handling: no events and no quit message now.
         SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        if (owner_.handle == window_) owner_.handle = nullptr;
         DestroyWindow(window_);  // and the tooltip that it owns
     }
 }
@@ -251,6 +252,12 @@ void MainWindow::SetPicture(Control target, Control source) {
         pictures_.erase(Key(target));
     } else {
         pictures_[Key(target)] = it->second;
+    }
+    // The preview box is named after what it shows, for screen readers and UI automation.
+    if (target == Control{ControlName::picBack, 0} && source.name == ControlName::pic) {
+        const std::string name =
+            source.index == 0 ? "Overview" : "Preview: " + layout_[{ControlName::cbSelect, source.index}].caption;
+        SetWindowTextA(ControlHandle(target), name.c_str());
     }
     InvalidateRect(ControlHandle(target), nullptr, FALSE);
 }
