@@ -35,7 +35,8 @@ void RefuseRunningSimulator(Main& main) {
 
 // The last word that reads "ACTIVATE" or "DEACTIVATE" once upper-cased, whole.
 void ReadCommandAction(Main& main) {
-    const std::vector<std::string> words = ConfigFunctions::GetCommandLineWords(main.platform.system.CommandLineArguments());
+    const std::vector<std::string> words =
+        ConfigFunctions::GetCommandLineWords(main.platform.system.CommandLineArguments());
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string word = UpperCase(words[i]);
         if (word == "ACTIVATE" || word == "DEACTIVATE") main.CmdAction = word;
@@ -60,8 +61,8 @@ void SetFixedTexts(Main& main) {
     view.SetVisible({ControlName::lbButton, 0}, false);
 
     std::string productPage;  // read along, used nowhere
-    const std::string version = ConfigFunctions::ReadProductInfo(main.platform.files, main.platform.ini, main.platform.system,
-                                                                  main.ManualFile, productPage);
+    const std::string version = ConfigFunctions::ReadProductInfo(main.platform.files, main.platform.ini,
+                                                                 main.platform.system, main.ManualFile, productPage);
     view.SetCaption({ControlName::lbVersion}, version);
     view.SetVisible({ControlName::btnManual}, false);
     if (!main.ManualFile.empty() &&

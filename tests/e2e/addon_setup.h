@@ -27,6 +27,7 @@ public:
                         const std::vector<std::string>& sceneryFiles = DefaultSceneryFiles);
 
     testing::StandinInstallation& Simulator() { return simulator_; }
+    const testing::StandinInstallation& Simulator() const { return simulator_; }
     const std::string& ProgramFolder() const { return simulator_.AddonFolder(); }
     std::string SceneryFolder() const { return ProgramFolder() + "\\SCENERY"; }
     // The file names in the scenery folder, sorted as the file system lists them.

@@ -26,12 +26,20 @@ void CloseAndExpectEnd(SetvoraProcess& setvora, HWND window) {
     EXPECT_EQ(setvora.WaitForExit(), 0u);
 }
 
+// The text with "{install}" standing for the install folder.
+std::string WithInstallFolder(std::string text, const AddonSetup& setup) {
+    const std::string token = "{install}";
+    const std::size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), setup.Simulator().InstallFolder());
+    return text;
+}
+
 TEST(StartupE2e, InstallationErrorsShowTheirBoxOverTheWindowAndEnd) {
     struct Case {
         const char* name;
         StandinParts parts;
         std::function<void(AddonSetup&)> arrange;
-        std::function<std::string(AddonSetup&)> text;
+        std::string text;
         std::string title;
     };
     const auto without = [](bool StandinParts::*part) {
@@ -43,29 +51,17 @@ TEST(StartupE2e, InstallationErrorsShowTheirBoxOverTheWindowAndEnd) {
     const std::string installError = "P3D Install Error";
     const Case cases[] = {
         {"code-1", without(&StandinParts::setupPath), nothing,
-         [](AddonSetup&) { return std::string("P3D V4 Install Path could not be found in the Registry"); },
-         installError},
+         "P3D V4 Install Path could not be found in the Registry", installError},
         {"code-2", {}, [](AddonSetup& setup) { setup.Simulator().SetSetupPath("C:\\setvora standin\\gone"); },
-         [](AddonSetup&) { return std::string("P3D V4 Install Path could not be found: >C:\\setvora standin\\gone\\<"); },
-         installError},
+         "P3D V4 Install Path could not be found: >C:\\setvora standin\\gone\\<", installError},
         {"code-3", without(&StandinParts::executable), nothing,
-         [](AddonSetup& setup) {
-             return "Prepar3D.EXE not exists in the P3D Installpath:\n" + setup.Simulator().InstallFolder() +
-                    "\nwhich is found in the Regkey: \n"
-                    "Computer\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Lockheed Martin\\Prepar3D v4\\SetupPath";
-         },
+         "Prepar3D.EXE not exists in the P3D Installpath:\n{install}\nwhich is found in the Regkey: \n"
+         "Computer\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Lockheed Martin\\Prepar3D v4\\SetupPath",
          "Registation/Deactivation not possible, missing Prepar3D.exe"},
         {"code-5", without(&StandinParts::dataFolder), nothing,
-         [](AddonSetup&) {
-             return std::string("The Path C:\\ProgramData\\Lockheed Martin\\Prepar3D V4 could not be found");
-         },
-         installError},
+         "The Path C:\\ProgramData\\Lockheed Martin\\Prepar3D V4 could not be found", installError},
         {"code-6", without(&StandinParts::worldScenery), nothing,
-         [](AddonSetup& setup) {
-             return "Subfolder SCENERY\\WORLD\\SCENERY below P3D V4 Install Path could not be found: >" +
-                    setup.Simulator().InstallFolder() + "<";
-         },
-         installError},
+         "Subfolder SCENERY\\WORLD\\SCENERY below P3D V4 Install Path could not be found: >{install}<", installError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +71,7 @@ TEST(StartupE2e, InstallationErrorsShowTheirBoxOverTheWindowAndEnd) {
 
         const MessageBoxSeen box = setvora->WaitForBox(c.title);
         ASSERT_TRUE(box.handle);
-        EXPECT_EQ(box.text, c.text(setup));
+        EXPECT_EQ(box.text, WithInstallFolder(c.text, setup));
         EXPECT_TRUE(box.hasOk);
         EXPECT_TRUE(box.ownerVisible);  // the window stands behind the box
         EXPECT_EQ(WindowText(box.owner).rfind("Setvora for Norvanta Brevaldt Halvesk Version: 1.10.", 0), 0u);

@@ -79,6 +79,25 @@ TEST_F(WindowE2e, StartUpShowsTheOptionFilesInTheBoxes) {
     EXPECT_EQ(setup_.SceneryFiles(), before);
 }
 
+TEST_F(WindowE2e, PointingAtABoxShowsItsPreviewAndAtThePreviewBoxTheOverview) {
+    RunningWindow running(setup_);
+    ASSERT_TRUE(running.Started());
+    // The preview box is named after the picture it shows.
+    const HWND preview = FindControl(running.Window(), "SetvoraPanel", "Overview");
+    ASSERT_TRUE(preview);
+    const auto shows = [&](const std::string& name) { return WaitUntil([&] { return WindowText(preview) == name; }); };
+
+    PointAt(running.Control("Parking Cars"));
+    EXPECT_TRUE(shows("Preview: Parking Cars"));
+    PointAt(running.Control("Disable Landclasses of Airport"));
+    EXPECT_TRUE(shows("Preview: Disable Landclasses of Airport"));
+    PointAt(preview);
+    EXPECT_TRUE(shows("Overview"));
+
+    AskToClose(running.Window());  // pointing is no change: no question
+    EXPECT_EQ(running.Process().WaitForExit(), 0u);
+}
+
 TEST_F(WindowE2e, SaveAndExitSwitchesTheTickedAndUntickedBoxesFiles) {
     RunningWindow running(setup_);
     ASSERT_TRUE(running.Started());
