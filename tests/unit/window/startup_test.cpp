@@ -195,7 +195,11 @@ TEST_F(StartupTest, InstallationErrorsShowTheirBoxOverTheShownWindowAndEnd) {
         world.SetRegistered(true);
         c.arrange(world);
         bool shownBehind = false;
-        world.dialogs.onShow = [&](const ShownMessage&) { shownBehind = world.view.shown; };
+        std::string captionBehind;
+        world.dialogs.onShow = [&](const ShownMessage&) {
+            shownBehind = world.view.shown;
+            captionBehind = world.view.windowCaption;
+        };
 
         EXPECT_THROW(LoadMain(world.main), ProgramEnded) << c.name;
 
@@ -205,6 +209,7 @@ TEST_F(StartupTest, InstallationErrorsShowTheirBoxOverTheShownWindowAndEnd) {
         EXPECT_EQ(world.dialogs.shown[0].icon, MessageIcon::Error) << c.name;
         EXPECT_EQ(world.dialogs.shown[0].buttons, MessageButtons::Ok) << c.name;
         EXPECT_TRUE(shownBehind) << c.name;
+        EXPECT_EQ(captionBehind, "Setvora for Norvanta Brevaldt Halvesk Version: 1.10.1") << c.name;
         EXPECT_TRUE(world.launcher.started.empty()) << c.name;  // the command-line action never ran
         EXPECT_EQ(world.main.Tag, "") << c.name;
     }
