@@ -88,6 +88,21 @@ TEST_F(WindowEventsTest, CaptionBesideAPictureButtonNamesIt) {
     EXPECT_STREQ(text, "Deregister Scenery");
 }
 
+TEST_F(WindowEventsTest, PreviewBoxIsNamedAfterThePictureItShows) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {5, "Preview: Parking Cars"}, {8, "Preview: Disable Landclasses of Airport"}, {0, "Overview"}};
+    for (const auto& [index, name] : cases) {
+        window.SetPicture({picBack, 0}, {pic, index});
+        char text[64] = {};
+        GetWindowTextA(Handle(picBack), text, sizeof text);
+        EXPECT_EQ(std::string(text), name);
+    }
+    window.SetPicture({cbAddon, 0}, {PicBtn, 1});
+    char text[64] = {};
+    GetWindowTextA(Handle(cbAddon), text, sizeof text);
+    EXPECT_STREQ(text, "") << "a picture button keeps the name of the caption beside it";
+}
+
 TEST_F(WindowEventsTest, SaveButtonCarriesItsTooltip) {
     struct Search {
         HWND owner;
