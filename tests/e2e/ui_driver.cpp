@@ -162,11 +162,11 @@ HWND FindControl(HWND top, const std::string& className, const std::string& text
 
 HWND WaitForVisibleControl(HWND top, const std::string& className, const std::string& text) {
     HWND found = nullptr;
-    WaitUntil([&] {
+    const bool visible = WaitUntil([&] {
         found = FindControl(top, className, text);
         return found && IsWindowVisible(found);
     });
-    return found;
+    return visible ? found : nullptr;
 }
 
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }

@@ -67,7 +67,7 @@ bool Answer(const MessageBoxSeen& box, int buttonId);
 
 // The child control (at any depth) of the window class with this text; null when there is none.
 HWND FindControl(HWND top, const std::string& className, const std::string& text);
-// A control with this text as above, polled until it is visible.
+// A control with this text as above, polled until it is visible; null when it is not by the limit.
 HWND WaitForVisibleControl(HWND top, const std::string& className, const std::string& text);
 
 // A click as a user's: posted, so that the program may open a modal box in its handler.
