@@ -15,9 +15,11 @@
 #include "bench_stats.h"
 #include "bench_world.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/win32_file_system.h"
 #include "registration/addon_list.h"
 #include "registration/addon_status.h"
 #include "registration/simulator.h"
+#include "timed_file_system.h"
 
 namespace setvora::bench {
 namespace {
@@ -65,16 +67,30 @@ std::size_t ReadLinesOnly(const std::string& path) {
     return lines;
 }
 
+double TimeReadAddonStatus(BenchWorld& world) {
+    std::int32_t status = AddonUnknown;
+    const double ms = TimeMilliseconds([&] { status = ReadAddonStatus(world.main); });
+    if (status != AddonActive || !world.dialogs.shown.empty())
+        throw std::runtime_error("ReadAddonStatus did not find the add-on's active entry");
+    return ms;
+}
+
 struct SizeResult {
     int packages;
     Pairs pairs;
 };
 
-SizeResult MeasureSize(int packages, int runs, double target) {
-    BenchWorld world(ProgramFolder);
-    world.main.ProgramDataPath = DataRoot;
-    const std::string listPath = world.main.ProgramDataPath + AddonListFile;
+std::string WriteList(int packages) {
+    const std::string listPath = DataRoot + std::string(AddonListFile);
     WriteFileText(listPath, GeneratedList(packages));
+    return listPath;
+}
+
+SizeResult MeasureSize(int packages, int runs, double target) {
+    Win32FileSystem files;
+    BenchWorld world(ProgramFolder, files);
+    world.main.ProgramDataPath = DataRoot;
+    const std::string listPath = WriteList(packages);
     const std::size_t expectedLines = static_cast<std::size_t>(packages) * 5;
 
     const auto baseline = [&] {
@@ -83,19 +99,26 @@ SizeResult MeasureSize(int packages, int runs, double target) {
         if (lines != expectedLines) throw std::runtime_error("the baseline read a wrong number of lines");
         return ms;
     };
-    const auto subject = [&] {
-        std::int32_t status = AddonUnknown;
-        const double ms = TimeMilliseconds([&] { status = ReadAddonStatus(world.main); });
-        if (status != AddonActive || !world.dialogs.shown.empty())
-            throw std::runtime_error("ReadAddonStatus did not find the add-on's active entry");
-        return ms;
-    };
-    SizeResult result{packages, MeasurePairs(runs, baseline, subject)};
+    SizeResult result{packages, MeasurePairs(runs, baseline, [&] { return TimeReadAddonStatus(world); })};
     PrintFigure({"Add-on list, " + std::to_string(packages) + " packages (" +
                      std::to_string(SizeOfFile(listPath) / 1024) + " KiB), own section last",
                  "baseline: read lines, nothing else", "ReadAddonStatus", target},
                 result.pairs);
     return result;
+}
+
+// The file calls of ReadAddonStatus timed one by one.
+void PrintReadBreakdown(int packages, int runs) {
+    Win32FileSystem win32Files;
+    TimedFileSystem files(win32Files);
+    BenchWorld world(ProgramFolder, files);
+    world.main.ProgramDataPath = DataRoot;
+    WriteList(packages);
+    PrintBreakdown("ReadAddonStatus, " + std::to_string(packages) + " packages", files, runs,
+                   [&] {
+                       files.Clear();
+                       return TimeReadAddonStatus(world);
+                   });
 }
 
 void PrintGrowth(const std::vector<SizeResult>& results) {
@@ -120,6 +143,7 @@ void Run(int runs) {
     results.push_back(MeasureSize(10000, runs, 1.5));
     results.push_back(MeasureSize(100000, std::max(5, runs / 2), 0));
     PrintGrowth(results);
+    PrintReadBreakdown(10000, runs);
     RemoveTree(DataRoot);
 }
 

@@ -47,7 +47,7 @@ namespace {
 
 void PrintTimes(const std::string& name, const std::vector<double>& times) {
     const Spread spread = Summarize(times);
-    std::printf("  %-34s median %9.3f ms  (%.3f .. %.3f)\n", name.c_str(), spread.median, spread.low, spread.high);
+    std::printf("  %-38s median %9.3f ms  (%.3f .. %.3f)\n", name.c_str(), spread.median, spread.low, spread.high);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void PrintFigure(const Figure& figure, const Pairs& pairs) {
     PrintTimes(figure.baselineName, pairs.baseline);
     PrintTimes(figure.subjectName, pairs.subject);
     const Spread ratio = Summarize(Ratios(pairs));
-    std::printf("  %-34s median %9.3f     (%.3f .. %.3f) over %zu pairs", "ratio", ratio.median, ratio.low,
+    std::printf("  %-38s median %9.3f     (%.3f .. %.3f) over %zu pairs", "ratio", ratio.median, ratio.low,
                 ratio.high, pairs.subject.size());
     if (figure.target > 0)
         std::printf("; target <= %.2f: %s", figure.target, ratio.median <= figure.target ? "met" : "MISSED");

@@ -1,14 +1,14 @@
 #pragma once
-// A Main for the benchmarks of the window's operations: the real Win32 file
-// system, so the measured cost is that of the disk as the program meets it,
-// and the test fakes for the rest, whose cost is not measured. Ending the
-// program throws ProgramEnded, so Save + Exit can be timed to its end.
+// A Main for the benchmarks of the window's operations: the file system given
+// (the real Win32 one, or it behind a TimedFileSystem), so the measured cost
+// is that of the disk as the program meets it, and the test fakes for the
+// rest, whose cost is not measured. Ending the program throws ProgramEnded,
+// so Save + Exit can be timed to its end.
 
 #include "fake_dialogs.h"
 #include "fake_main_view.h"
 #include "fake_process_launcher.h"
 #include "fake_system_environment.h"
-#include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_ini_files.h"
 #include "platform/win32/win32_registry.h"
 #include "window/main_state.h"
@@ -16,7 +16,7 @@
 namespace setvora::bench {
 
 struct BenchWorld {
-    Win32FileSystem files;
+    FileSystem& files;
     Win32Registry registry;
     Win32IniFiles ini;
     testing::FakeSystemEnvironment system;
@@ -26,7 +26,9 @@ struct BenchWorld {
     Platform platform{files, registry, ini, system, launcher, dialogs};
     Main main{platform, view};
 
-    explicit BenchWorld(const std::string& programFolder) { system.programFolder = programFolder; }
+    BenchWorld(const std::string& programFolder, FileSystem& fileSystem) : files(fileSystem) {
+        system.programFolder = programFolder;
+    }
 };
 
 }  // namespace setvora::bench

@@ -6,13 +6,16 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "bench_files.h"
 #include "bench_stats.h"
 #include "bench_world.h"
+#include "platform/win32/win32_file_system.h"
 #include "registration/addon_status.h"
+#include "timed_file_system.h"
 #include "window/option_files.h"
 #include "window/save_and_exit.h"
 #include "window/seasonal_variants.h"
@@ -114,10 +117,12 @@ void PrepareWindow(BenchWorld& world) {
     main.Tag = "RUN";
 }
 
-double Subject() {
+// `startTiming` runs after the untimed set-up, right before the timed part.
+double TimeSaveAndExit(FileSystem& files, const std::function<void()>& startTiming = [] {}) {
     LayOut();
-    BenchWorld world(ProgramFolder);
+    BenchWorld world(ProgramFolder, files);
     PrepareWindow(world);
+    startTiming();
     const double ms = TimeMilliseconds([&] {
         try {
             SaveAndExit(world.main);
@@ -130,6 +135,11 @@ double Subject() {
     return ms;
 }
 
+double Subject() {
+    Win32FileSystem files;
+    return TimeSaveAndExit(files);
+}
+
 void Run(int runs) {
     const Pairs pairs = MeasurePairs(runs, Baseline, Subject);
     PrintFigure({"Save + Exit: 9 option files and " + std::to_string(SeasonalPairs) + " seasonal pairs switched, " +
@@ -137,6 +147,9 @@ void Run(int runs) {
                      std::to_string(AltitudeFileSize / 1024) + " KiB copied",
                  "baseline: MoveFileA and CopyFileA", "SaveAndExit", 1.5},
                 pairs);
+    Win32FileSystem win32Files;
+    TimedFileSystem files(win32Files);
+    PrintBreakdown("SaveAndExit", files, runs, [&] { return TimeSaveAndExit(files, [&] { files.Clear(); }); });
     RemoveTree(Root);
 }
 

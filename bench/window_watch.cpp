@@ -12,7 +12,6 @@ constexpr DWORD TimeLimitMs = 30000;
 
 struct WindowSearch {
     DWORD processId;
-    std::string buttonText;
     HWND found = nullptr;
 };
 
@@ -24,31 +23,13 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-bool IsButton(HWND window) {
-    char name[32] = "";
-    GetClassNameA(window, name, sizeof name);
-    return lstrcmpiA(name, "Button") == 0;
-}
-
-BOOL CALLBACK MatchButton(HWND child, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
-    if (!IsWindowVisible(child) || !IsButton(child) || TextOf(child) != search->buttonText) return TRUE;
-    search->found = child;
-    return FALSE;
-}
-
-BOOL CALLBACK MatchTopLevel(HWND window, LPARAM parameter) {
+BOOL CALLBACK MatchVisibleWindow(HWND window, LPARAM parameter) {
     auto* search = reinterpret_cast<WindowSearch*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    if (search->buttonText.empty()) {
-        search->found = window;
-    } else {
-        EnumChildWindows(window, MatchButton, parameter);
-        if (search->found) search->found = window;
-    }
-    return search->found ? FALSE : TRUE;
+    search->found = window;
+    return FALSE;
 }
 
 BOOL CALLBACK CloseWindowOf(HWND window, LPARAM processId) {
@@ -99,21 +80,36 @@ WatchedProgram::~WatchedProgram() {
     }
 }
 
-HWND WatchedProgram::ShownWindow(const std::string& buttonText) const {
-    WindowSearch search{id_, buttonText};
-    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+HWND WatchedProgram::VisibleWindow() const {
+    WindowSearch search{id_};
+    EnumWindows(MatchVisibleWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-double WatchedProgram::WaitUntilShown(const std::string& buttonText) {
-    while (!ShownWindow(buttonText)) {
+void WatchedProgram::PollUntil(const std::function<bool()>& condition, const std::string& what) const {
+    while (!condition()) {
         if (WaitForSingleObject(process_.Get(), 1) == WAIT_OBJECT_0)
-            throw std::runtime_error("the program ended before its window was shown");
+            throw std::runtime_error("the program ended before " + what);
         if (MillisecondsSince(start_) > TimeLimitMs)
-            throw std::runtime_error("no window with \"" + buttonText + "\" shown in time; visible windows:" +
-                                     VisibleTitles(id_));
+            throw std::runtime_error("no " + what + " in time; visible windows:" + VisibleTitles(id_));
     }
-    return MillisecondsSince(start_);
+}
+
+WatchedProgram::Shown WatchedProgram::WaitUntilShown(const std::string& buttonText) {
+    HWND window = nullptr;
+    PollUntil([&] { return (window = VisibleWindow()) != nullptr; }, "visible window");
+    const double windowShown = MillisecondsSince(start_);
+    if (buttonText.empty()) return {windowShown, windowShown};
+    // The button may stand hidden before it is shown: once found, only its
+    // visibility is polled, which keeps the polling light on the window server.
+    HWND button = nullptr;
+    PollUntil(
+        [&] {
+            if (!button) button = FindWindowExA(window, nullptr, "Button", buttonText.c_str());
+            return button && IsWindowVisible(button);
+        },
+        "visible button \"" + buttonText + "\"");
+    return {windowShown, MillisecondsSince(start_)};
 }
 
 std::size_t WatchedProgram::PeakWorkingSet() {

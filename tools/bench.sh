@@ -24,13 +24,35 @@ bench_run() {  # <title> <program> : its output with Windows line ends made plai
     "$WINE" "$BUILD/$BENCH_TREE/bench/$2.exe" "$BENCH_RUNS" | tr -d '\r'
 }
 
+bench_kib() {  # <bytes>
+    echo $((($1 + 512) / 1024))
+}
+
+# The exe as built, without its symbols, and its resource section (the
+# pictures with the icon, manifest and version), beside the baseline program.
+bench_sizes() {
+    local tree=$BUILD/$BENCH_TREE
+    local exe=$tree/src/Setvora.exe
+    local stripped=$tree/Setvora-stripped.exe
+    x86_64-w64-mingw32-strip -o "$stripped" "$exe"
+    local resources
+    resources=$(x86_64-w64-mingw32-objdump -h "$exe" | awk '$2 == ".rsrc" { print $3 }')
+    log "size"
+    printf 'Size of Setvora.exe (release)\n'
+    printf '  %-46s %6d KiB\n' "as built, pictures included" "$(bench_kib "$(stat -c %s "$exe")")" \
+        "without symbols (stripped copy)" "$(bench_kib "$(stat -c %s "$stripped")")" \
+        "of which resources: pictures, icon, manifest" "$(bench_kib $((16#$resources)))" \
+        "baseline window program, as built" "$(bench_kib "$(stat -c %s "$tree/bench/setvora_bench_window.exe")")"
+}
+
 bench_main() {
     log "building the release tree $BUILD/$BENCH_TREE"
     bench_build
     wine_environment "$BENCH_TREE"
     start_xvfb
     start_wine_server
-    bench_run "start-up and size" setvora_bench_startup
+    bench_sizes
+    bench_run "start-up" setvora_bench_startup
     bench_run "add-on list" setvora_bench_addon_list
     bench_run "Save + Exit" setvora_bench_save_exit
 }
