@@ -1,12 +1,13 @@
 #include "platform/file_pattern.h"
 
-#include <cctype>
 #include <cstddef>
 
 namespace setvora {
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// What std::toupper does in the "C" locale, which the program never leaves,
+// without a call into the C runtime for every character.
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Glob match with backtracking to the last "*": linear in practice.
 bool Glob(const std::string& name, const std::string& pattern) {
