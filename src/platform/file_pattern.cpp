@@ -5,15 +5,11 @@
 namespace setvora {
 namespace {
 
-// What std::toupper does in the "C" locale, which the program never leaves,
-// without a call into the C runtime for every character.
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Glob match with backtracking to the last "*": linear in practice.
 bool Glob(const std::string& name, const std::string& pattern) {
     std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || UpperCaseLetter(pattern[p]) == UpperCaseLetter(name[n]))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -39,7 +35,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string UpperCase(std::string text) {
-    for (char& c : text) c = Upper(c);
+    for (char& c : text) c = UpperCaseLetter(c);
     return text;
 }
 

@@ -1,22 +1,48 @@
 #include "registration/addon_list_scan.h"
 
 #include "platform/file_pattern.h"
+#include "registration/byte_search.h"
 
 namespace setvora {
 namespace {
 
-bool Holds(const std::string& upperLine, const std::string& upperText) {
-    return upperLine.find(upperText) != std::string::npos;
-}
+const ListMarker HeaderMarker("[PACKAGE.");
+const ListMarker ActiveMarker("ACTIVE=TRUE");
+const ListMarker TitleMarker("TITLE=");
 
 }  // namespace
 
+ListMarker::ListMarker(std::string upperText) : text_(std::move(upperText)), anchor_(text_.find_first_of("[=")) {}
+
+bool ListMarker::AnchoredAt(const std::string& line, std::size_t at) const {
+    if (line[at] != text_[anchor_] || at < anchor_ || at - anchor_ + text_.size() > line.size()) return false;
+    const char* const start = line.data() + (at - anchor_);
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        if (UpperCaseLetter(start[i]) != text_[i]) return false;
+    }
+    return true;
+}
+
 AddonListScan::AddonListScan(const std::string& programFolder)
-    : ownFolderText_(UpperCase(TrimSpaces("PATH=" + programFolder))) {}
+    : ownFolder_(UpperCase(TrimSpaces("PATH=" + programFolder))) {}
+
+AddonListScan::Held AddonListScan::MarkersIn(const std::string& line) const {
+    Held held;
+    const char* const end = line.data() + line.size();
+    for (const char* at = FindEitherByte(line.data(), end, '[', '='); at != end;
+         at = FindEitherByte(at + 1, end, '[', '=')) {
+        const std::size_t place = static_cast<std::size_t>(at - line.data());
+        held.header = held.header || HeaderMarker.AnchoredAt(line, place);
+        held.ownFolder = held.ownFolder || ownFolder_.AnchoredAt(line, place);
+        held.active = held.active || ActiveMarker.AnchoredAt(line, place);
+        held.title = held.title || TitleMarker.AnchoredAt(line, place);
+    }
+    return held;
+}
 
 bool AddonListScan::TakeLine(const std::string& line) {
-    upper_ = UpperCase(line);
-    if (Holds(upper_, "[PACKAGE.")) {
+    const Held held = MarkersIn(line);
+    if (held.header) {
         if (ownSectionFound_) return false;
         sectionOpen_ = true;
         active_ = false;
@@ -24,11 +50,11 @@ bool AddonListScan::TakeLine(const std::string& line) {
         return true;
     }
     if (!sectionOpen_) return true;
-    if (Holds(upper_, ownFolderText_)) {
+    if (held.ownFolder) {
         ownSectionFound_ = true;
-    } else if (Holds(upper_, "ACTIVE=TRUE")) {
+    } else if (held.active) {
         active_ = true;
-    } else if (Holds(upper_, "TITLE=")) {
+    } else if (held.title) {
         title_ = line.substr(line.find('=') + 1);
     }
     return true;

@@ -4,9 +4,25 @@
 // first of the own "PATH=", "ACTIVE=TRUE" and "TITLE=" that it holds; the scan
 // ends at the first header after the own section. Every test ignores case.
 
+#include <cstddef>
 #include <string>
 
 namespace setvora {
+
+// A text the scan looks for, upper-cased. Each holds a "[" or an "=", which
+// few places of a list line have: it is compared only where the line has the
+// first of them that it holds (its anchor).
+class ListMarker {
+public:
+    explicit ListMarker(std::string upperText);
+
+    // Whether the line holds the marker with its anchor at `at`, letters in any case.
+    bool AnchoredAt(const std::string& line, std::size_t at) const;
+
+private:
+    std::string text_;
+    std::size_t anchor_;
+};
 
 class AddonListScan {
 public:
@@ -21,8 +37,16 @@ public:
     const std::string& Title() const { return title_; }
 
 private:
-    std::string ownFolderText_;  // "PATH=" and the program folder, upper-cased
-    std::string upper_;          // the current line, upper-cased
+    struct Held {
+        bool header = false;
+        bool ownFolder = false;
+        bool active = false;
+        bool title = false;
+    };
+    // The markers that the line holds, found in one pass over it.
+    Held MarkersIn(const std::string& line) const;
+
+    ListMarker ownFolder_;  // "PATH=" and the program folder
     bool sectionOpen_ = false;
     bool ownSectionFound_ = false;
     bool active_ = false;

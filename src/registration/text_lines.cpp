@@ -1,6 +1,6 @@
 #include "registration/text_lines.h"
 
-#include <algorithm>
+#include "registration/byte_search.h"
 
 namespace setvora {
 
@@ -19,20 +19,23 @@ bool TextLines::Refill() {
     return true;
 }
 
+std::size_t TextLines::LineEnd() const {
+    const char* const text = chunk_.data();
+    return static_cast<std::size_t>(FindEitherByte(text + position_, text + filled_, '\r', '\n') - text);
+}
+
 bool TextLines::Next(std::string& line) {
     line.clear();
     bool hasText = false;  // a last line without a line end still counts
     while (position_ < filled_ || Refill()) {
         if (afterCarriageReturn_ && chunk_[position_] == '\n') ++position_;
         afterCarriageReturn_ = false;
-        const auto begin = chunk_.begin() + static_cast<std::ptrdiff_t>(position_);
-        const auto end = chunk_.begin() + static_cast<std::ptrdiff_t>(filled_);
-        const auto lineEnd = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
-        line.append(begin, lineEnd);
-        position_ = static_cast<std::size_t>(lineEnd - chunk_.begin());
-        hasText = hasText || begin != lineEnd;
-        if (lineEnd != end) {
-            afterCarriageReturn_ = *lineEnd == '\r';
+        const std::size_t lineEnd = LineEnd();
+        line.append(chunk_.data() + position_, lineEnd - position_);
+        hasText = hasText || lineEnd != position_;
+        position_ = lineEnd;
+        if (lineEnd != filled_) {
+            afterCarriageReturn_ = chunk_[lineEnd] == '\r';
             ++position_;
             return true;
         }

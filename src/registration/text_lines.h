@@ -22,6 +22,8 @@ public:
 
 private:
     bool Refill();
+    // The place of the current line's end in the chunk, or filled_.
+    std::size_t LineEnd() const;
 
     InputFile& file_;
     std::vector<char> chunk_;

@@ -64,6 +64,13 @@ const ScanCase scanCases[] = {
     {"title keeps later = and blanks", Lines({"[Package.0]", Own(), "TITLE= a = b "}), AddonInactive, " a = b "},
     {"title after the line's first =", Lines({"[Package.0]", Own(), "X=1 TITLE=abc"}), AddonInactive,
      "1 TITLE=abc"},
+    // Each marker may stand behind another "[" or "=" of its line, or be cut short by the line's end.
+    {"header behind another bracket", Lines({"[x] [Package.0]", Own(), "ACTIVE=TRUE"}), AddonActive, ""},
+    {"own path behind another =", Lines({"[Package.0]", "REQUIRED=FALSE " + Own(), "ACTIVE=TRUE"}), AddonActive, ""},
+    {"active behind another =", Lines({"[Package.0]", Own(), "REQUIRED=FALSE ACTIVE=TRUE"}), AddonActive, ""},
+    {"active cut short by the line end", Lines({"[Package.0]", Own(), "ACTIVE=TRU"}), AddonInactive, ""},
+    {"header cut short by the line end", Lines({"[Package.0]", Own(), "TITLE=Mine", "[PACKAGE"}), AddonInactive,
+     "Mine"},
     {"a later title replaces", Lines({"[Package.0]", "TITLE=First", Own(), "TITLE=Second"}), AddonInactive,
      "Second"},
     {"own path and active on one line count as the path", Lines({"[Package.0]", Own(" ACTIVE=TRUE")}),
