@@ -11,11 +11,10 @@ namespace setvora {
 bool SyncAltitudeFiles(Main& main, const std::string& filter, bool removeAll) {
     FileSystem& files = main.platform.files;
     const std::string altFolder = main.ProgramFolder() + "\\ALT";
-    if (FirstMatch(files, altFolder, true).empty()) return true;
-
     // Gather every name before acting: the existence tests below are listings of their own.
     const std::vector<std::string> names = files.List(altFolder + "\\AFX_*_???ALT.BGL", false);
     if (names.empty()) {
+        if (FirstMatch(files, altFolder, true).empty()) return true;  // no ALT folder: nothing to keep in line
         main.ShowMessage("Altithude Correction AFX Files missing in ALT subfolder!", MessageButtons::Ok,
                          MessageIcon::Error, "Installation Error");
         return false;

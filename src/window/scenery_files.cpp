@@ -18,6 +18,10 @@ void SwitchSceneryFile(Main& main, const std::string& sourceName, const std::str
     const std::string source = SceneryFolder(main) + sourceName;
     const std::string target = SceneryFolder(main) + targetName;
     // The callers' source and target names never name the same file.
+    // Usually no file of the target name stands yet and the rename alone does
+    // the switch. A rename that fails changes nothing, so the checked path
+    // below then runs as if it had not been tried, with the same boxes.
+    if (files.Rename(source, target) == 0) return;
     if (!SceneryFileExists(main, targetName)) {
         ConfigFunctions::RenameFileChecked(files, dialogs, source, target);
         return;
