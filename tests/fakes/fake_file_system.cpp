@@ -128,7 +128,7 @@ std::vector<std::string> FakeFileSystem::List(const std::string& pattern, bool i
     if (slash == std::string::npos) return {};
     folder = slashed.substr(0, slash);
     namePattern = slashed.substr(slash + 1);
-    if (namePattern.empty()) namePattern = "*";
+    if (namePattern.empty()) namePattern = '*';
     const Entry* parent = Find(folder);
     if (!parent || !parent->folder) return {};
 

@@ -203,7 +203,7 @@ RunningSimulator::RunningSimulator(const StandinInstallation& installation) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    std::string commandLine = "\"" + installation.Executable() + "\" -stay";
+    std::string commandLine = '"' + installation.Executable() + "\" -stay";
     Check(CreateProcessA(installation.Executable().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                          nullptr, &startup, &started),
           "starting the stand-in simulator");

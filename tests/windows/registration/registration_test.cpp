@@ -44,7 +44,7 @@ TEST(WindowsRegistrationTest, RegistersThenDeregistersThroughTheSimulator) {
     EXPECT_EQ(world.view.Caption({ControlName::lbButton, 0}), "Deregister Scenery");
     const std::string folder = world.installation.AddonFolder();
     EXPECT_EQ(world.installation.ReceivedCommandLines(),
-              std::vector<std::string>{"\"" + world.installation.Executable() +
+              std::vector<std::string>{'"' + world.installation.Executable() +
                                        "\" -Configure: Category=Add-on Package, Operation=Add, "
                                        "Title=Norvanta-Brevaldt Halvesk, Path=" + folder});
     EXPECT_EQ(world.installation.AddonList(), before + "\r\n[Package.1]\r\nPATH=" + folder +
@@ -59,7 +59,7 @@ TEST(WindowsRegistrationTest, RegistersThenDeregistersThroughTheSimulator) {
     EXPECT_TRUE(world.Copies().empty());
     EXPECT_EQ(world.installation.AddonList(), before + "\r\n");  // the other package stays
     EXPECT_EQ(world.installation.ReceivedCommandLines().back(),
-              "\"" + world.installation.Executable() +
+              '"' + world.installation.Executable() +
                   "\" -Configure: Category=Add-on Package, Operation=Remove, Title=Norvanta-Brevaldt Halvesk, Path=" +
                   folder);
     EXPECT_EQ(world.AltFiles(), AltitudeFiles);

@@ -21,7 +21,7 @@ TEST(StandinTest, WritesTheListWithCarriageReturnsAndLineFeeds) {
     WindowOwner noWindow;
     Win32ProcessLauncher launcher(noWindow);
     const auto configure = [&](const std::string& operation, const std::string& title, const std::string& path) {
-        launcher.RunHidden(installation.Executable(), "\"" + installation.Executable() +
+        launcher.RunHidden(installation.Executable(), '"' + installation.Executable() +
                                                           "\" -Configure: Category=Add-on Package, Operation=" +
                                                           operation + ", Title=" + title + ", Path=" + path);
     };
