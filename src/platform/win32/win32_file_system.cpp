@@ -33,6 +33,17 @@ private:
     UniqueFileHandle file_;
 };
 
+// Whether a name the platform found really matches the pattern. The platform
+// also matches generated 8.3 names ("*.BGL" finds "x.BGLX"), which would let a
+// switched-off scenery file pass for an active one, so wildcard patterns are
+// checked again on the long name. A pattern without wildcards can meet a short
+// name only through a "~"; otherwise the platform's own match, which ignores
+// the case of every letter of the code page, stands.
+bool LongNameMatches(const char* name, const std::string& namePattern) {
+    if (namePattern.find_first_of("*?") != std::string::npos) return MatchesPattern(name, namePattern);
+    return namePattern.find('~') == std::string::npos || lstrcmpiA(name, namePattern.c_str()) == 0;
+}
+
 }  // namespace
 
 std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool includeFolders) {
@@ -46,9 +57,7 @@ std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool 
     if (!find) return names;
     do {
         const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        // The platform also matches generated 8.3 names ("*.BGL" finds "x.BGLX"),
-        // which would let a switched-off scenery file pass for an active one.
-        if ((includeFolders || !folder) && MatchesPattern(entry.cFileName, namePattern))
+        if ((includeFolders || !folder) && LongNameMatches(entry.cFileName, namePattern))
             names.emplace_back(entry.cFileName);
     } while (FindNextFileA(find.Get(), &entry));
     return names;

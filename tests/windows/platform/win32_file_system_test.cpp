@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/file_pattern.h"
 #include "platform/win32/unique_handle.h"
 #include "scratch_folder.h"
 
@@ -36,6 +37,19 @@ TEST_F(Win32FileSystemTest, ListingKeepsOnlyLongNamesThatMatch) {
     EXPECT_EQ(files.List(scratch.Path("abc?"), false), (std::vector<std::string>{"abcd"}));
     EXPECT_TRUE(files.List(scratch.Path("*.txt"), false).empty());
     EXPECT_TRUE(files.List(scratch.Path("nowhere\\*"), false).empty());
+}
+
+TEST_F(Win32FileSystemTest, ALiteralNameMatchesInAnyCaseButNeverAnotherFilesShortName) {
+    scratch.Write("Handbuch_Flugh\xE4" "fen.pdf", "");  // code page 1252: a umlaut
+    scratch.Write("x.BGLX", "");
+    EXPECT_EQ(files.List(scratch.Path("HANDBUCH_FLUGH\xC4" "FEN.PDF"), false),
+              (std::vector<std::string>{"Handbuch_Flugh\xE4" "fen.pdf"}));
+
+    char shortPath[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(scratch.Path("x.BGLX").c_str(), shortPath, MAX_PATH), 0u);
+    const std::string shortName = LastPathPart(shortPath);
+    ASSERT_NE(shortName, "x.BGLX");
+    EXPECT_TRUE(files.List(scratch.Path(shortName), false).empty()) << shortName;
 }
 
 TEST_F(Win32FileSystemTest, ListingFindsFoldersOnlyWhenAsked) {
