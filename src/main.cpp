@@ -1,6 +1,6 @@
 // Setvora.exe: builds the real implementations of the seams, creates the
-// window hidden, runs start-up as its Load event, shows the window when
-// start-up has not, and runs the message loop until the window is destroyed.
+// window hidden, runs start-up as its Load event (which shows the window), and
+// runs the message loop until the window is destroyed.
 
 #include <windows.h>
 #include <objbase.h>
@@ -79,7 +79,6 @@ int Run(HINSTANCE instance) {
 
     LoadMain(main);
     window.RethrowPendingException();
-    if (IsWindow(window.Handle()) && !IsWindowVisible(window.Handle())) window.ShowWindow();
     return window.RunMessageLoop();
 }
 

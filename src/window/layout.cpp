@@ -83,11 +83,6 @@ const ControlDesign& Layout::operator[](Control control) const {
     return *it;
 }
 
-bool Layout::Has(Control control) const {
-    return std::any_of(controls_.begin(), controls_.end(),
-                       [&](const ControlDesign& design) { return design.control == control; });
-}
-
 int Layout::Count(ControlName name) const {
     return static_cast<int>(std::count_if(controls_.begin(), controls_.end(),
                                           [&](const ControlDesign& design) { return design.control.name == name; }));

@@ -84,7 +84,6 @@ public:
     const std::vector<ControlDesign>& Controls() const { return controls_; }
     ControlDesign& operator[](Control control);
     const ControlDesign& operator[](Control control) const;
-    bool Has(Control control) const;
     // The number of elements of a control array.
     int Count(ControlName name) const;
 

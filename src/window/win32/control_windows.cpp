@@ -130,23 +130,39 @@ HFONT MainWindow::FontFor(const Font& font) {
     return cached.Get();
 }
 
+// Start-up applies the layout twice (as designed, then as arranged), so only
+// what changed since the last pass is handed to the controls.
 void MainWindow::ApplyLayout(const RECT* suggested) {
     const auto& controls = layout_.Controls();
+    placed_.resize(controls.size());
+    fontsGiven_.resize(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const RECT rect = PixelRect(controls[i].place, dpi_);
-        SetWindowPos(handles_[i], nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageA(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(controls[i].font)), FALSE);
+        if (!EqualRect(&rect, &placed_[i])) {
+            SetWindowPos(handles_[i], nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            placed_[i] = rect;
+        }
+        const HFONT font = FontFor(controls[i].font);
+        if (font != fontsGiven_[i]) {
+            SendMessageA(handles_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            fontsGiven_[i] = font;
+        }
     }
     OrderControls();
+    if (iconDpi_ != dpi_) LoadIcons();
+    PlaceWindow(suggested);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::LoadIcons() {
     bigIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
                                                  ScaleToDpi(32, dpi_), ScaleToDpi(32, dpi_), 0)));
     smallIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
                                                    ScaleToDpi(16, dpi_), ScaleToDpi(16, dpi_), 0)));
     SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
     SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
-    PlaceWindow(suggested);
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    iconDpi_ = dpi_;
 }
 
 // The outer size less the frame it was designed for is the client area that the

@@ -76,6 +76,7 @@ private:
     void CreateTooltips();
     void ApplyLayout(const RECT* suggested = nullptr);
     void PlaceWindow(const RECT* suggested);
+    void LoadIcons();
     void OrderControls();
     HFONT FontFor(const Font& font);
     std::size_t Position(Control control) const;
@@ -105,12 +106,15 @@ private:
     HWND window_ = nullptr;
     Layout layout_;
     std::vector<HWND> handles_;  // one per control of the layout, in its order
+    std::vector<RECT> placed_;       // per control: the place last given, in pixels
+    std::vector<HFONT> fontsGiven_;  // per control: the font last given
     std::map<std::pair<int, int>, int> pictures_;  // control -> resource of the picture it shows
     PictureCache pictureCache_;
     std::map<std::string, UniqueFont> fonts_;
     std::map<std::uint32_t, UniqueBrush> brushes_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
+    int iconDpi_ = 0;  // the DPI the icons were loaded for
     HWND tooltip_ = nullptr;
     HWND lastFocus_ = nullptr;
     int dpi_ = kDesignDpi;
