@@ -1,19 +1,15 @@
 #include "addon_list_edit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "platform/file_pattern.h"
 
 namespace standin {
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool StartsWith(const std::string& text, const std::string& start) {
-    return Upper(text.substr(0, start.size())) == Upper(start);
+    return setvora::UpperCase(text.substr(0, start.size())) == setvora::UpperCase(start);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -83,10 +79,11 @@ std::string RemovePackage(const std::string& list, const std::string& path) {
     while (i < lines.size()) {
         std::size_t end = i + 1;  // a section runs to the next header of any kind
         while (end < lines.size() && !StartsWith(lines[end], "[")) ++end;
+        const std::string pathLine = setvora::UpperCase("PATH=" + path);
         const bool named = StartsWith(lines[i], PackageHeader) &&
                            std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                        lines.begin() + static_cast<std::ptrdiff_t>(end),
-                                       [&](const std::string& line) { return Upper(line) == Upper("PATH=" + path); });
+                                       [&](const std::string& line) { return setvora::UpperCase(line) == pathLine; });
         if (!named) kept.insert(kept.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
                                 lines.begin() + static_cast<std::ptrdiff_t>(end));
         i = end;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "addon_list_edit.h"
+#include "platform/win32/program_identity.h"
 #include "platform/win32/unique_handle.h"
 
 namespace {
@@ -45,26 +46,10 @@ bool WriteWhole(const std::string& path, const std::string& text, DWORD disposit
            written == text.size();
 }
 
-std::string OwnFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.find_last_of('\\'));
-}
-
 std::string AddonListPath() {
     char folder[MAX_PATH] = {};
     SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
     return std::string(folder) + "\\Lockheed Martin\\Prepar3D V4\\Add-ons.cfg";
-}
-
-// The text after the program's own name, which may stand in quotation marks.
-std::string Arguments(const std::string& commandLine) {
-    if (commandLine.empty()) return {};
-    std::size_t end = commandLine.front() == '"' ? commandLine.find('"', 1) : commandLine.find(' ');
-    if (end == std::string::npos) return {};
-    end = commandLine.find_first_not_of(' ', end + 1);
-    return end == std::string::npos ? std::string() : commandLine.substr(end);
 }
 
 std::string Damaged(const std::string& list) { return list.substr(0, list.size() / 2) + std::string(8, '\0'); }
@@ -87,10 +72,10 @@ int Configure(const std::string& arguments, bool damage) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string commandLine = GetCommandLineA();
-    const std::string folder = OwnFolder();
+    const std::string folder = setvora::FolderOfFile(setvora::ProgramFilePath());
     WriteWhole(folder + "\\standin.commands", commandLine + "\r\n", OPEN_ALWAYS);
 
-    const std::string arguments = Arguments(commandLine);
+    const std::string arguments = setvora::ArgumentsAfterProgramName(commandLine);
     if (arguments == "-stay") Sleep(INFINITE);
 
     std::istringstream modeFile(ReadWhole(folder + "\\standin.mode").value_or(""));
