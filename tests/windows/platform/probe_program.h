@@ -1,5 +1,6 @@
 #pragma once
-// Runs the probe program ("SvProbe.exe") for as long as the object lives.
+// Runs the probe program ("SvProbe.exe", or a copy of it under another name)
+// for as long as the object lives.
 
 #include <windows.h>
 
@@ -20,10 +21,10 @@ inline const std::string ProbeProgramPath = WindowsPath(SETVORA_PROBE_PROGRAM);
 
 class RunningProbe {
 public:
-    RunningProbe() {
+    explicit RunningProbe(const std::string& program = ProbeProgramPath) {
         const std::string eventName = "SetvoraProbeStop-" + std::to_string(GetCurrentProcessId());
         stop_ = UniqueKernelHandle(CreateEventA(nullptr, TRUE, FALSE, eventName.c_str()));
-        std::string commandLine = "\"" + ProbeProgramPath + "\" " + eventName;
+        std::string commandLine = "\"" + program + "\" " + eventName;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};

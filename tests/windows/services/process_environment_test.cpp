@@ -50,6 +50,21 @@ TEST(ProcessEnvironment, AQuoteInTheNameCannotChangeTheQuery) {
     EXPECT_FALSE(IsProcessRunning(name));
 }
 
+TEST(ProcessEnvironment, TheProcessListAnswersWhereTheQueryCannot) {
+    // Wine's WQL refuses a quote in the name, so only the fallback can find this one.
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string copy = std::string(temp) + "Sv'Probe.exe";
+    ASSERT_TRUE(CopyFileA(testing::ProbeProgramPath.c_str(), copy.c_str(), FALSE));
+    {
+        testing::RunningProbe probe(copy);
+        ASSERT_TRUE(probe.Started());
+        EXPECT_TRUE(Eventually([] { return IsProcessRunning("SV'PROBE.EXE"); }));
+        EXPECT_NE(QueryProcessThroughWmi("SV'PROBE.EXE"), true);
+    }
+    DeleteFileA(copy.c_str());
+}
+
 TEST(ProcessEnvironment, GivesShellFoldersAsTheShellDoes) {
     EXPECT_EQ(GetShellFolderPath(35), "C:\\ProgramData");  // CSIDL_COMMON_APPDATA
     EXPECT_EQ(GetShellFolderPath(0x7F), "");                 // no such folder
