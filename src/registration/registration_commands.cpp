@@ -25,7 +25,7 @@ void RunConfigureCommand(Main& main, const std::string& commandLine) {
     const std::string executable = main.SimPath + SimulatorExecutable;
     const RunResult result = main.platform.launcher.RunHidden(executable, commandLine);
     if (!result.started) {
-        main.ShowMessage(ConfigFunctions::FileErrorText("Error while start of", executable, "",
+        main.ShowMessage(ConfigFunctions::FileErrorText("Error while start of", executable, std::nullopt,
                                                         main.platform.files.Describe(result.error)),
                          MessageButtons::Ok, MessageIcon::Error, "Error!");
     } else if (result.timedOut) {

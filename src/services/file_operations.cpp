@@ -4,17 +4,17 @@ namespace setvora::ConfigFunctions {
 namespace {
 
 void ShowFileError(FileSystem& files, Dialogs& dialogs, ErrorCode error, const std::string& heading,
-                   const std::string& firstPath, const std::string& secondPath) {
+                   const std::string& firstPath, const std::optional<std::string>& secondPath) {
     dialogs.ShowMessage(FileErrorText(heading, firstPath, secondPath, files.Describe(error)), MessageButtons::Ok,
                         MessageIcon::Error, "Error!");
 }
 
 }  // namespace
 
-std::string FileErrorText(const std::string& heading, const std::string& firstPath, const std::string& secondPath,
-                          const std::string& description) {
+std::string FileErrorText(const std::string& heading, const std::string& firstPath,
+                          const std::optional<std::string>& secondPath, const std::string& description) {
     std::string text = heading + "\n" + firstPath + "\n";
-    if (!secondPath.empty()) text += "to\n" + secondPath + "\n";
+    if (secondPath) text += "to\n" + *secondPath + "\n";
     return text + "Discription:" + description;
 }
 
@@ -37,7 +37,7 @@ void CopyMatchingFiles(FileSystem& files, Dialogs& dialogs, const std::string& s
 
 bool DeleteFileChecked(FileSystem& files, Dialogs& dialogs, const std::string& path) {
     const ErrorCode error = files.Delete(path);
-    if (error) ShowFileError(files, dialogs, error, "Error while file delete of", path, "");
+    if (error) ShowFileError(files, dialogs, error, "Error while file delete of", path, std::nullopt);
     return error == 0;
 }
 

@@ -2,6 +2,7 @@
 // Copy, rename and delete that report a failure at once in an error box and
 // then return, so the caller goes on with its next step.
 
+#include <optional>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -25,9 +26,9 @@ void CopyMatchingFiles(FileSystem& files, Dialogs& dialogs, const std::string& s
 bool DeleteFileChecked(FileSystem& files, Dialogs& dialogs, const std::string& path);
 
 // The text of the error box: heading, the path or paths, and "Discription:"
-// followed by the platform's description. An empty `secondPath` leaves out
-// the "to" line and the second path.
-std::string FileErrorText(const std::string& heading, const std::string& firstPath, const std::string& secondPath,
-                          const std::string& description);
+// followed by the platform's description. Without `secondPath` the box has
+// no "to" line and no second path.
+std::string FileErrorText(const std::string& heading, const std::string& firstPath,
+                          const std::optional<std::string>& secondPath, const std::string& description);
 
 }  // namespace setvora::ConfigFunctions
