@@ -262,10 +262,11 @@ void MainWindow::SetPicture(Control target, Control source) {
     InvalidateRect(ControlHandle(target), nullptr, FALSE);
 }
 
+// No forced paint here: the message loop, or the message box that start-up
+// shows next, paints the window, once, in the state start-up left it in.
 void MainWindow::ShowWindow() {
     owner_.handle = window_;
     ::ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
     FocusFirstControl();
 }
 
