@@ -114,11 +114,10 @@ void PrintReadBreakdown(int packages, int runs) {
     BenchWorld world(ProgramFolder, files);
     world.main.ProgramDataPath = DataRoot;
     WriteList(packages);
-    PrintBreakdown("ReadAddonStatus, " + std::to_string(packages) + " packages", files, runs,
-                   [&] {
-                       files.Clear();
-                       return TimeReadAddonStatus(world);
-                   });
+    PrintBreakdown("ReadAddonStatus, " + std::to_string(packages) + " packages", files, runs, [&] {
+        files.Clear();
+        return TimeReadAddonStatus(world);
+    });
 }
 
 void PrintGrowth(const std::vector<SizeResult>& results) {
@@ -130,7 +129,8 @@ void PrintGrowth(const std::vector<SizeResult>& results) {
                     Summarize(result.pairs.baseline).median * 1000 / result.packages);
     }
     for (std::size_t i = 1; i < results.size(); ++i) {
-        const double growth = Summarize(results[i].pairs.subject).median / Summarize(results[i - 1].pairs.subject).median;
+        const double growth =
+            Summarize(results[i].pairs.subject).median / Summarize(results[i - 1].pairs.subject).median;
         std::printf("  %d -> %d packages (x%d): time x%.2f\n", results[i - 1].packages, results[i].packages,
                     results[i].packages / results[i - 1].packages, growth);
     }

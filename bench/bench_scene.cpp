@@ -17,9 +17,9 @@ const std::string InstallFolder = std::string(Root) + "\\Lockheed Martin\\Prepar
 const std::string AddonFolder = std::string(Root) + "\\Addons\\Norvanta Brevaldt Halvesk";
 
 const char* const SceneryFiles[] = {
-    "Trelkon-XKTB-FLIB.bgl", "Trelkon-XKTB-VOR.bgl",     "Trelkon-XKTB-ZUF.bgl",   "XKTB_OBJ-Stat-AC.bgl",
-    "XKTB_OBJ-Stat-GA.off",  "XKTB_OBJ-Cars.bgl",        "XKTB_EFF-Apronlights.bgl", "XKTB_DYN-Apron.bgl",
-    "XKTB_CVX-LANDCLASS.bgl", "XKTB_GRASS.bgl",          "XKTB_GRASS-Orbx.off",    "XKTB_TREES.bgl",
+    "Trelkon-XKTB-FLIB.bgl",  "Trelkon-XKTB-VOR.bgl", "Trelkon-XKTB-ZUF.bgl",     "XKTB_OBJ-Stat-AC.bgl",
+    "XKTB_OBJ-Stat-GA.off",   "XKTB_OBJ-Cars.bgl",    "XKTB_EFF-Apronlights.bgl", "XKTB_DYN-Apron.bgl",
+    "XKTB_CVX-LANDCLASS.bgl", "XKTB_GRASS.bgl",       "XKTB_GRASS-Orbx.off",      "XKTB_TREES.bgl",
     "XKTB_TREES-Orbx.off",
 };
 const char* const AltitudeFiles[] = {"AFX_XKTB_NBHALT.BGL", "AFX_XKTB_RWYALT.BGL"};
@@ -53,8 +53,9 @@ BenchScene::BenchScene(const std::string& setvoraExe, const std::string& baselin
                                                      "REQUIRED=FALSE\r\n");
     CopyFileOver(setvoraExe, SetvoraExe());
     CopyFileOver(baselineExe, BaselineExe());
-    WriteFileText(AddonFolder + "\\Product.cfg", "[Installer]\r\nVersion=110\r\nManualName=Manual_XKTB.txt\r\n"
-                                                 "ProductPage=\r\n");
+    WriteFileText(AddonFolder + "\\Product.cfg",
+                  "[Installer]\r\nVersion=110\r\nManualName=Manual_XKTB.txt\r\n"
+                  "ProductPage=\r\n");
     WriteFileText(AddonFolder + "\\Manual_XKTB.txt", "manual");
     for (const char* name : SceneryFiles) WriteFileText(AddonFolder + "\\SCENERY\\" + name, name);
     for (const char* name : AltitudeFiles) WriteFileText(AddonFolder + "\\ALT\\" + name, name);

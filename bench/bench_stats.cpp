@@ -57,8 +57,8 @@ void PrintFigure(const Figure& figure, const Pairs& pairs) {
     PrintTimes(figure.baselineName, pairs.baseline);
     PrintTimes(figure.subjectName, pairs.subject);
     const Spread ratio = Summarize(Ratios(pairs));
-    std::printf("  %-38s median %9.3f     (%.3f .. %.3f) over %zu pairs", "ratio", ratio.median, ratio.low,
-                ratio.high, pairs.subject.size());
+    std::printf("  %-38s median %9.3f     (%.3f .. %.3f) over %zu pairs", "ratio", ratio.median, ratio.low, ratio.high,
+                pairs.subject.size());
     if (figure.target > 0)
         std::printf("; target <= %.2f: %s", figure.target, ratio.median <= figure.target ? "met" : "MISSED");
     std::printf("\n\n");

@@ -74,8 +74,7 @@ std::size_t CountFiles(const std::string& pattern) {
 void CheckSwitched() {
     const std::size_t optionCount = std::size(OptionStems);
     if (CountFiles(SceneryFolder + "*.off") != optionCount + SeasonalPairs ||
-        CountFiles(SceneryFolder + "*-Orbx.bgl") != SeasonalPairs ||
-        CountFiles(WorldFolder + "AFX_*") != AltitudeFiles)
+        CountFiles(SceneryFolder + "*-Orbx.bgl") != SeasonalPairs || CountFiles(WorldFolder + "AFX_*") != AltitudeFiles)
         throw std::runtime_error("the files did not end in the switched layout");
 }
 
@@ -95,9 +94,9 @@ double Baseline() {
             Check(MoveFileA((base + ".BGL").c_str(), (base + ".off").c_str()), "a counterpart rename");
         }
         for (int file = 0; file < AltitudeFiles; ++file)
-            Check(CopyFileA((AltFolder + AltitudeName(file)).c_str(), (WorldFolder + AltitudeName(file)).c_str(),
-                            FALSE),
-                  "a copy");
+            Check(
+                CopyFileA((AltFolder + AltitudeName(file)).c_str(), (WorldFolder + AltitudeName(file)).c_str(), FALSE),
+                "a copy");
     });
     CheckSwitched();
     return ms;
@@ -118,7 +117,8 @@ void PrepareWindow(BenchWorld& world) {
 }
 
 // `startTiming` runs after the untimed set-up, right before the timed part.
-double TimeSaveAndExit(FileSystem& files, const std::function<void()>& startTiming = [] {}) {
+double TimeSaveAndExit(
+    FileSystem& files, const std::function<void()>& startTiming = [] {}) {
     LayOut();
     BenchWorld world(ProgramFolder, files);
     PrepareWindow(world);
@@ -143,8 +143,8 @@ double Subject() {
 void Run(int runs) {
     const Pairs pairs = MeasurePairs(runs, Baseline, Subject);
     PrintFigure({"Save + Exit: 9 option files and " + std::to_string(SeasonalPairs) + " seasonal pairs switched, " +
-                     std::to_string(AltitudeFiles) + " altitude files of " +
-                     std::to_string(AltitudeFileSize / 1024) + " KiB copied",
+                     std::to_string(AltitudeFiles) + " altitude files of " + std::to_string(AltitudeFileSize / 1024) +
+                     " KiB copied",
                  "baseline: MoveFileA and CopyFileA", "SaveAndExit", 1.5},
                 pairs);
     Win32FileSystem win32Files;

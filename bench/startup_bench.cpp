@@ -44,15 +44,14 @@ double StartAndWatch(const std::string& exe, const std::string& buttonText, Obse
 void PrintWindowShown(const Observed& setvora) {
     const Spread shown = Summarize(setvora.windowShown);
     std::printf("Start-up, process start until Setvora's window is visible (register button still hidden)\n");
-    std::printf("  %-38s median %9.3f ms  (%.3f .. %.3f)\n\n", "Setvora.exe: window visible", shown.median,
-                shown.low, shown.high);
+    std::printf("  %-38s median %9.3f ms  (%.3f .. %.3f)\n\n", "Setvora.exe: window visible", shown.median, shown.low,
+                shown.high);
 }
 
 void PrintPeak(const char* name, const Observed& observed) {
     constexpr double KiB = 1024;
     const Spread peak = Summarize(observed.peakWorkingSets);
-    std::printf("  %-38s median %9.0f KiB  (%.0f .. %.0f)\n", name, peak.median / KiB, peak.low / KiB,
-                peak.high / KiB);
+    std::printf("  %-38s median %9.0f KiB  (%.0f .. %.0f)\n", name, peak.median / KiB, peak.low / KiB, peak.high / KiB);
 }
 
 void Run(int runs) {
@@ -77,6 +76,4 @@ void Run(int runs) {
 }  // namespace
 }  // namespace setvora::bench
 
-int main(int argc, char** argv) {
-    return setvora::bench::BenchmarkMain(argc, argv, "start-up", setvora::bench::Run);
-}
+int main(int argc, char** argv) { return setvora::bench::BenchmarkMain(argc, argv, "start-up", setvora::bench::Run); }

@@ -9,7 +9,7 @@
 namespace setvora {
 
 struct RunResult {
-    bool started = false;   // false: `error` tells why the program could not start
+    bool started = false;  // false: `error` tells why the program could not start
     ErrorCode error = 0;
     bool timedOut = false;  // the program still ran when the wait ended
 };
@@ -28,8 +28,8 @@ public:
     // The shell's ShellExecuteA; `ownedByWindow` passes the main window as owner.
     // The result is not needed by any caller.
     virtual void ShellExecute(bool ownedByWindow, const std::string& verb, const std::string& file,
-                              const std::optional<std::string>& parameters,
-                              const std::string& workingFolder, int showState) = 0;
+                              const std::optional<std::string>& parameters, const std::string& workingFolder,
+                              int showState) = 0;
 };
 
 constexpr int ShowHidden = 0;  // SW_HIDE

@@ -24,7 +24,8 @@ bool SyncAltitudeFiles(Main& main, const std::string& filter, bool removeAll) {
     const std::string targetFolder = main.SimPath + "SCENERY\\WORLD\\SCENERY\\";
     for (const std::string& name : names) {
         const std::string target = targetFolder + name;
-        const bool wanted = copyMode && (filter.empty() || UpperCase(name).find(UpperCase(filter)) != std::string::npos);
+        const bool wanted =
+            copyMode && (filter.empty() || UpperCase(name).find(UpperCase(filter)) != std::string::npos);
         if (wanted) {
             ConfigFunctions::CopyFileChecked(files, main.platform.dialogs, altFolder + "\\" + name, target);
         } else if (!FirstMatch(files, target).empty()) {

@@ -27,8 +27,7 @@ const char* FindEitherByte(const char* begin, const char* end, char a, char b) {
     for (; end - at >= 8; at += 8) {
         std::uint64_t word;
         std::memcpy(&word, at, sizeof word);
-        if (const std::uint64_t marks = Matches(word, a) | Matches(word, b))
-            return at + std::countr_zero(marks) / 8;
+        if (const std::uint64_t marks = Matches(word, a) | Matches(word, b)) return at + std::countr_zero(marks) / 8;
     }
     while (at != end && *at != a && *at != b) ++at;
     return at;

@@ -15,8 +15,9 @@ constexpr char RemoveTitle[] = "Remove Airport in P3D Addon List";
 // The executable in quotation marks; the title and the folder follow as they
 // are, blanks and commas included, as the simulator expects them.
 std::string ConfigureCommandLine(const Main& main, const std::string& operation, const std::string& title) {
-    return "\"" + main.SimPath + SimulatorExecutable + "\" -Configure: Category=Add-on Package, Operation=" +
-           operation + ", Title=" + title + ", Path=" + main.ProgramFolder();
+    return "\"" + main.SimPath + SimulatorExecutable +
+           "\" -Configure: Category=Add-on Package, Operation=" + operation + ", Title=" + title +
+           ", Path=" + main.ProgramFolder();
 }
 
 // Runs the command and waits for it; the outcome is learnt from the add-on list

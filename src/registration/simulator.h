@@ -8,12 +8,12 @@ namespace setvora {
 
 // P3Derror: the first piece of the installation that the lookup misses.
 constexpr std::int16_t P3DFound = 0;
-constexpr std::int16_t P3DNoSetupPath = 1;       // no usable "SetupPath" in the registry
-constexpr std::int16_t P3DNoInstallFolder = 2;   // the folder it names does not exist
-constexpr std::int16_t P3DNoExecutable = 3;      // no "Prepar3d.EXE" in that folder
-constexpr std::int16_t P3DNoProgramData = 4;     // the shell gives no common application data folder
-constexpr std::int16_t P3DNoDataFolder = 5;      // no "Lockheed Martin\Prepar3D V4" under it
-constexpr std::int16_t P3DNoWorldScenery = 6;    // an ALT folder but no "Scenery\World\Scenery"
+constexpr std::int16_t P3DNoSetupPath = 1;      // no usable "SetupPath" in the registry
+constexpr std::int16_t P3DNoInstallFolder = 2;  // the folder it names does not exist
+constexpr std::int16_t P3DNoExecutable = 3;     // no "Prepar3d.EXE" in that folder
+constexpr std::int16_t P3DNoProgramData = 4;    // the shell gives no common application data folder
+constexpr std::int16_t P3DNoDataFolder = 5;     // no "Lockheed Martin\Prepar3D V4" under it
+constexpr std::int16_t P3DNoWorldScenery = 6;   // an ALT folder but no "Scenery\World\Scenery"
 
 inline constexpr char SimulatorRegistryKey[] = "SOFTWARE\\Lockheed Martin\\Prepar3D v4";
 inline constexpr char SetupPathValue[] = "SetupPath";

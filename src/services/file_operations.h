@@ -14,8 +14,7 @@ namespace setvora::ConfigFunctions {
 void RenameFileChecked(FileSystem& files, Dialogs& dialogs, const std::string& oldPath, const std::string& newPath);
 
 // Copies, replacing an existing target.
-void CopyFileChecked(FileSystem& files, Dialogs& dialogs, const std::string& sourcePath,
-                     const std::string& targetPath);
+void CopyFileChecked(FileSystem& files, Dialogs& dialogs, const std::string& sourcePath, const std::string& targetPath);
 
 // Copies every file of `sourceFolder` matching `pattern` into `targetFolder`
 // under its own name (folders without a trailing backslash).

@@ -62,7 +62,8 @@ std::string ReadProductInfo(FileSystem& files, IniFiles& ini, SystemEnvironment&
     const std::string path = system.ProgramFolder() + "\\Product.cfg";
     if (FirstMatch(files, path).empty()) return "Version: unknown";
 
-    const std::optional<double> version = ReadLenientNumber(ini.ReadIniString("Installer", "Version", "", path, ValueRoom));
+    const std::optional<double> version =
+        ReadLenientNumber(ini.ReadIniString("Installer", "Version", "", path, ValueRoom));
     // A version beyond the range of a double cannot be shown as a number.
     const std::string versionText =
         version && *version > 0 ? "Version: " + VersionNumber(*version, system.DecimalSeparator()) : "Version: unknown";

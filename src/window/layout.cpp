@@ -43,8 +43,7 @@ void SetColours(Layout& layout, Control control, Colour back, Colour fore) {
 
 void CopyWindowColours(Layout& layout) {
     for (ControlName name : {ControlName::cbAddon, ControlName::btnDefault, ControlName::btnManual,
-                             ControlName::btnExit, ControlName::picBack, ControlName::frmSelect,
-                             ControlName::cbOrbx}) {
+                             ControlName::btnExit, ControlName::picBack, ControlName::frmSelect, ControlName::cbOrbx}) {
         layout[{name, 0}].back = layout.windowBack;
     }
     layout[{ControlName::cbOrbx, 0}].fore = layout.windowFore;
@@ -72,9 +71,7 @@ Layout::Layout(std::vector<ControlDesign> designs) : controls_(std::move(designs
     for (const ControlDesign* design : ordered) tabOrder_.push_back(design->control);
 }
 
-ControlDesign& Layout::operator[](Control control) {
-    return const_cast<ControlDesign&>(std::as_const(*this)[control]);
-}
+ControlDesign& Layout::operator[](Control control) { return const_cast<ControlDesign&>(std::as_const(*this)[control]); }
 
 const ControlDesign& Layout::operator[](Control control) const {
     const auto it = std::find_if(controls_.begin(), controls_.end(),

@@ -61,8 +61,8 @@ ControlDesign Heading(int index, Place place, std::string caption, int tabIndex)
     return design;
 }
 
-ControlDesign Label(Control control, std::optional<ControlName> container, Place place, std::string caption,
-                    Font font, TextAlign align, int tabIndex) {
+ControlDesign Label(Control control, std::optional<ControlName> container, Place place, std::string caption, Font font,
+                    TextAlign align, int tabIndex) {
     ControlDesign design = Design(control, ControlKind::Label, container, place, std::move(caption), font);
     design.align = align;
     design.designTabIndex = tabIndex;
@@ -70,7 +70,8 @@ ControlDesign Label(Control control, std::optional<ControlName> container, Place
 }
 
 ControlDesign Image(int index, int left) {
-    ControlDesign design = Design({pic, index}, ControlKind::Image, std::nullopt, {left, 0, 10995, index == 8 ? 7020 : 7005});
+    ControlDesign design =
+        Design({pic, index}, ControlKind::Image, std::nullopt, {left, 0, 10995, index == 8 ? 7020 : 7005});
     design.visible = false;
     return design;
 }
@@ -86,17 +87,18 @@ std::vector<ControlDesign> Designs() {
         PictureBox({picBack, 0}, {0, 1035, 7500, 6300}, kWhite, 26),
     };
 
-    ControlDesign templateBox = Design({cbSelect, 0}, ControlKind::CheckBox, std::nullopt, {11340, 420, 300, 300}, "", kArial9);
+    ControlDesign templateBox =
+        Design({cbSelect, 0}, ControlKind::CheckBox, std::nullopt, {11340, 420, 300, 300}, "", kArial9);
     templateBox.visible = false;
     templateBox.enabled = false;
     templateBox.designTabIndex = 0;
     designs.push_back(templateBox);
 
     designs.push_back(Frame(frmButtom, {0, 8055, 11000, 975}, kDarkBlue, 10));
-    designs.push_back(Label({lbTitel, 3}, frmButtom, {7380, 210, 2775, 435}, "", {"Arial", 2025, false},
-                            TextAlign::Left, 23));
-    designs.push_back(Label({lbTitel, 2}, frmButtom, {0, 150, 7185, 615}, "", {"Arial", 2400, true},
-                            TextAlign::Right, 22));
+    designs.push_back(
+        Label({lbTitel, 3}, frmButtom, {7380, 210, 2775, 435}, "", {"Arial", 2025, false}, TextAlign::Left, 23));
+    designs.push_back(
+        Label({lbTitel, 2}, frmButtom, {0, 150, 7185, 615}, "", {"Arial", 2400, true}, TextAlign::Right, 22));
 
     designs.push_back(Frame(frmSelect, {7500, 1035, 3525, 6300}, kBlack, 27));
     designs.push_back(OptionBox({cbSelect, 7}, {90, 3375, 3375, 270}, "Terminal and Apron", false, 9));
@@ -115,16 +117,15 @@ std::vector<ControlDesign> Designs() {
     designs.push_back(Heading(0, {0, 0, 3500, 225}, "Orbx FTX Settings", 18));
 
     designs.push_back(PictureBox({pbHeader, 0}, {0, 0, 11000, 1035}, kBlack, 11));
-    designs.push_back(Label({lbVersion, 0}, pbHeader, {2835, 420, 2955, 330}, "", {"Arial", 1200, true},
-                            TextAlign::Centre, 25));
+    designs.push_back(
+        Label({lbVersion, 0}, pbHeader, {2835, 420, 2955, 330}, "", {"Arial", 1200, true}, TextAlign::Centre, 25));
     designs.push_back(Label({lbHome, 0}, pbHeader, {6840, 0, 3015, 1065}, "", kArial9, TextAlign::Left, 24));
 
-    designs.push_back(Label({lbButton, 2}, std::nullopt, {7290, 7550, 1335, 300}, "Manual", kArial9Bold,
-                            TextAlign::Left, 31));
-    designs.push_back(Label({lbButton, 3}, std::nullopt, {9135, 7550, 1155, 255}, "Save + Exit", kArial9Bold,
-                            TextAlign::Right, 17));
-    designs.push_back(Label({lbButton, 0}, std::nullopt, {675, 7545, 1875, 330}, "", kArial9Bold,
-                            TextAlign::Left, 16));
+    designs.push_back(
+        Label({lbButton, 2}, std::nullopt, {7290, 7550, 1335, 300}, "Manual", kArial9Bold, TextAlign::Left, 31));
+    designs.push_back(
+        Label({lbButton, 3}, std::nullopt, {9135, 7550, 1155, 255}, "Save + Exit", kArial9Bold, TextAlign::Right, 17));
+    designs.push_back(Label({lbButton, 0}, std::nullopt, {675, 7545, 1875, 330}, "", kArial9Bold, TextAlign::Left, 16));
     ControlDesign defaultCaption =
         Label({lbButton, 1}, std::nullopt, {3240, 7425, 2580, 540},
               "Reset all to Default            (Press before install Fixes)", kArial9Bold, TextAlign::Left, 15);

@@ -29,9 +29,9 @@ struct Platform {
 
 // One scenery option file.
 struct OptionEntry {
-    std::string FileName;        // name found at start-up, "" when none
+    std::string FileName;  // name found at start-up, "" when none
     std::string Stem;
-    std::int16_t Current = 0;    // -1 no file, 0 inactive, 1 active
+    std::int16_t Current = 0;  // -1 no file, 0 inactive, 1 active
     std::int16_t Wanted = 0;
 };
 
@@ -54,7 +54,7 @@ struct Main {
     std::vector<OptionEntry> Options;
     std::vector<std::string> OrbxFiles;
     std::int32_t HoverIndex = 0;
-    bool Closing = false;        // the close handling is running
+    bool Closing = false;  // the close handling is running
 
     std::string ProgramFolder() const;
     MessageAnswer ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,

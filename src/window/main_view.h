@@ -8,8 +8,23 @@ namespace setvora {
 
 // Control names; arrays are told apart by an index.
 enum class ControlName {
-    cbAddon, PicBtn, btnDefault, btnManual, btnExit, picBack, cbSelect, frmButtom, lbTitel,
-    frmSelect, cbOrbx, tbInfo, pbHeader, lbVersion, lbHome, lbButton, pic,
+    cbAddon,
+    PicBtn,
+    btnDefault,
+    btnManual,
+    btnExit,
+    picBack,
+    cbSelect,
+    frmButtom,
+    lbTitel,
+    frmSelect,
+    cbOrbx,
+    tbInfo,
+    pbHeader,
+    lbVersion,
+    lbHome,
+    lbButton,
+    pic,
 };
 
 struct Control {

@@ -12,8 +12,8 @@ namespace setvora {
 namespace {
 
 const std::array<const char*, SelectBoxCount> OptionStems = {
-    "Trelkon-XKTB-FLIB",    "Trelkon-XKTB-VOR",     "Trelkon-XKTB-ZUF", "XKTB_OBJ-Stat-AC",   "XKTB_OBJ-Stat-GA",
-    "XKTB_OBJ-Cars",        "XKTB_EFF-Apronlights", "XKTB_DYN-Apron",   "XKTB_CVX-LANDCLASS",
+    "Trelkon-XKTB-FLIB", "Trelkon-XKTB-VOR",     "Trelkon-XKTB-ZUF", "XKTB_OBJ-Stat-AC",   "XKTB_OBJ-Stat-GA",
+    "XKTB_OBJ-Cars",     "XKTB_EFF-Apronlights", "XKTB_DYN-Apron",   "XKTB_CVX-LANDCLASS",
 };
 
 Control SelectBox(int index) { return {ControlName::cbSelect, index}; }

@@ -27,7 +27,6 @@ enum class WhenTargetExists {
 // A source that is gone while the target stands has been switched already
 // and is left alone; a source that is gone without a target reaches the
 // rename, whose error box reports it.
-void SwitchSceneryFile(Main& main, const std::string& sourceName, const std::string& targetName,
-                       WhenTargetExists rule);
+void SwitchSceneryFile(Main& main, const std::string& sourceName, const std::string& targetName, WhenTargetExists rule);
 
 }  // namespace setvora

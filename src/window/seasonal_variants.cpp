@@ -72,8 +72,7 @@ bool SwitchSeasonalVariants(Main& main) {
         if (base == variant.head) continue;
         const std::string counterpart = FirstMatch(main.platform.files, SceneryFolder(main) + base + ".*");
         if (counterpart.empty()) {
-            main.ShowMessage("File " + base + " missing", MessageButtons::Ok, MessageIcon::Error,
-                             "Installation Error");
+            main.ShowMessage("File " + base + " missing", MessageButtons::Ok, MessageIcon::Error, "Installation Error");
             return false;
         }
         SwitchPair(main, seasonal, variant, base, SplitAtFirstDot(counterpart).extension);

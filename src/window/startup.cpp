@@ -83,7 +83,8 @@ struct InstallErrorBox {
 InstallErrorBox InstallErrorFor(const Main& main) {
     const std::string installError = "P3D Install Error";
     switch (main.P3Derror) {
-        case P3DNoSetupPath: return {"P3D V4 Install Path could not be found in the Registry", installError};
+        case P3DNoSetupPath:
+            return {"P3D V4 Install Path could not be found in the Registry", installError};
         case P3DNoInstallFolder:
             return {"P3D V4 Install Path could not be found: >" + main.SimPath + "<", installError};
         case P3DNoExecutable:
@@ -97,8 +98,8 @@ InstallErrorBox InstallErrorFor(const Main& main) {
             return {"The Path " + main.ProgramDataPath + "Lockheed Martin\\Prepar3D V4 could not be found",
                     installError};
         default:
-            return {"Subfolder SCENERY\\WORLD\\SCENERY below P3D V4 Install Path could not be found: >" +
-                        main.SimPath + "<",
+            return {"Subfolder SCENERY\\WORLD\\SCENERY below P3D V4 Install Path could not be found: >" + main.SimPath +
+                        "<",
                     installError};
     }
 }
@@ -119,9 +120,8 @@ void CarryOutCommandAction(Main& main) {
 
 void OfferRegistration(Main& main) {
     if (main.AddonStatus > AddonNotRegistered) return;
-    if (main.ShowMessage("Addon is not registered in P3D yet. Do you want to register it now?",
-                         MessageButtons::YesNo, MessageIcon::None,
-                         "Addon not Registered in P3D add-ons") == MessageAnswer::Yes)
+    if (main.ShowMessage("Addon is not registered in P3D yet. Do you want to register it now?", MessageButtons::YesNo,
+                         MessageIcon::None, "Addon not Registered in P3D add-ons") == MessageAnswer::Yes)
         RegisterAndConfirm(main);
 }
 

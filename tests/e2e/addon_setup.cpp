@@ -21,8 +21,7 @@ AddonSetup::AddonSetup(const std::string& name, const testing::StandinParts& par
 
 void AddonSetup::Register(bool active) {
     simulator_.WriteAddonList(defaultList_ + "[Package.1]\r\nPATH=" + ProgramFolder() +
-                              "\r\nTITLE=Norvanta-Brevaldt Halvesk\r\nACTIVE=" + (active ? "TRUE" : "FALSE") +
-                              "\r\n");
+                              "\r\nTITLE=Norvanta-Brevaldt Halvesk\r\nACTIVE=" + (active ? "TRUE" : "FALSE") + "\r\n");
 }
 
 bool AddonSetup::ListNamesAddon() const {

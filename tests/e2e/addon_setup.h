@@ -16,9 +16,10 @@ namespace setvora::e2e {
 // The scenery folder as laid out: the nine option files, some active and some
 // not, and one seasonal variant with its normal counterpart.
 inline const std::vector<std::string> DefaultSceneryFiles{
-    "Trelkon-XKTB-FLIB.bgl",  "Trelkon-XKTB-VOR.bgl", "Trelkon-XKTB-ZUF.BGL", "XKTB_OBJ-Stat-AC.off",
-    "XKTB_OBJ-Stat-GA.bgl",   "XKTB_OBJ-Cars.bgl",    "XKTB_EFF-Apronlights.off", "XKTB_DYN-Apron.bgl",
-    "XKTB_CVX-LANDCLASS.bgl", "Ground-Orbx.off",      "Ground.BGL",
+    "Trelkon-XKTB-FLIB.bgl",    "Trelkon-XKTB-VOR.bgl", "Trelkon-XKTB-ZUF.BGL",
+    "XKTB_OBJ-Stat-AC.off",     "XKTB_OBJ-Stat-GA.bgl", "XKTB_OBJ-Cars.bgl",
+    "XKTB_EFF-Apronlights.off", "XKTB_DYN-Apron.bgl",   "XKTB_CVX-LANDCLASS.bgl",
+    "Ground-Orbx.off",          "Ground.BGL",
 };
 
 class AddonSetup {

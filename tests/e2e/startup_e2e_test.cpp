@@ -50,10 +50,13 @@ TEST(StartupE2e, InstallationErrorsShowTheirBoxOverTheWindowAndEnd) {
     const auto nothing = [](AddonSetup&) {};
     const std::string installError = "P3D Install Error";
     const Case cases[] = {
-        {"code-1", without(&StandinParts::setupPath), nothing,
-         "P3D V4 Install Path could not be found in the Registry", installError},
-        {"code-2", {}, [](AddonSetup& setup) { setup.Simulator().SetSetupPath("C:\\setvora standin\\gone"); },
-         "P3D V4 Install Path could not be found: >C:\\setvora standin\\gone\\<", installError},
+        {"code-1", without(&StandinParts::setupPath), nothing, "P3D V4 Install Path could not be found in the Registry",
+         installError},
+        {"code-2",
+         {},
+         [](AddonSetup& setup) { setup.Simulator().SetSetupPath("C:\\setvora standin\\gone"); },
+         "P3D V4 Install Path could not be found: >C:\\setvora standin\\gone\\<",
+         installError},
         {"code-3", without(&StandinParts::executable), nothing,
          "Prepar3D.EXE not exists in the P3D Installpath:\n{install}\nwhich is found in the Regkey: \n"
          "Computer\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Lockheed Martin\\Prepar3D v4\\SetupPath",

@@ -63,9 +63,15 @@ TEST_F(WindowE2e, StartUpShowsTheOptionFilesInTheBoxes) {
     ASSERT_TRUE(running.Started());
 
     const std::pair<const char*, int> boxes[] = {
-        {"Apron ", 1},           {"Landside", 1},       {"Airliner", 0},
-        {"General Aviation Aircrafts", 1}, {"Parking Cars", 1}, {"Glow Effect Apron Lamps", 0},
-        {"Terminal and Apron", 1}, {"Disable Landclasses of Airport", 0}, {"Use FTX GEN Seasions", 0},
+        {"Apron ", 1},
+        {"Landside", 1},
+        {"Airliner", 0},
+        {"General Aviation Aircrafts", 1},
+        {"Parking Cars", 1},
+        {"Glow Effect Apron Lamps", 0},
+        {"Terminal and Apron", 1},
+        {"Disable Landclasses of Airport", 0},
+        {"Use FTX GEN Seasions", 0},
     };
     for (const auto& [caption, ticked] : boxes) {
         const HWND box = running.Control(caption);
@@ -110,10 +116,10 @@ TEST_F(WindowE2e, SaveAndExitSwitchesTheTickedAndUntickedBoxesFiles) {
 
     // Both traffic boxes off: the library goes off with them; "Parking Cars"
     // ticked twice stays as it was.
-    EXPECT_EQ(setup_.SceneryFiles(), (Names{"Ground-Orbx.bgl", "Ground.off", "Trelkon-XKTB-FLIB.off",
-                                            "Trelkon-XKTB-VOR.off", "Trelkon-XKTB-ZUF.off", "XKTB_CVX-LANDCLASS.off",
-                                            "XKTB_DYN-Apron.bgl", "XKTB_EFF-Apronlights.off", "XKTB_OBJ-Cars.bgl",
-                                            "XKTB_OBJ-Stat-AC.bgl", "XKTB_OBJ-Stat-GA.bgl"}));
+    EXPECT_EQ(setup_.SceneryFiles(),
+              (Names{"Ground-Orbx.bgl", "Ground.off", "Trelkon-XKTB-FLIB.off", "Trelkon-XKTB-VOR.off",
+                     "Trelkon-XKTB-ZUF.off", "XKTB_CVX-LANDCLASS.off", "XKTB_DYN-Apron.bgl", "XKTB_EFF-Apronlights.off",
+                     "XKTB_OBJ-Cars.bgl", "XKTB_OBJ-Stat-AC.bgl", "XKTB_OBJ-Stat-GA.bgl"}));
     EXPECT_EQ(setup_.AltitudeCopies(), (Names{"AFX_NB_KLMALT.BGL", "afx_nb_lhsalt.bgl"}));
 }
 
@@ -130,10 +136,10 @@ TEST_F(WindowE2e, DefaultButtonThenSaveActivatesEveryOptionAndTheNormalFiles) {
     Click(running.Control(SaveButton));
     EXPECT_EQ(running.Process().WaitForExit(), 0u);
 
-    EXPECT_EQ(setup_.SceneryFiles(), (Names{"Ground-Orbx.off", "Ground.BGL", "Trelkon-XKTB-FLIB.bgl",
-                                            "Trelkon-XKTB-VOR.bgl", "Trelkon-XKTB-ZUF.BGL", "XKTB_CVX-LANDCLASS.bgl",
-                                            "XKTB_DYN-Apron.bgl", "XKTB_EFF-Apronlights.bgl", "XKTB_OBJ-Cars.bgl",
-                                            "XKTB_OBJ-Stat-AC.bgl", "XKTB_OBJ-Stat-GA.bgl"}));
+    EXPECT_EQ(setup_.SceneryFiles(),
+              (Names{"Ground-Orbx.off", "Ground.BGL", "Trelkon-XKTB-FLIB.bgl", "Trelkon-XKTB-VOR.bgl",
+                     "Trelkon-XKTB-ZUF.BGL", "XKTB_CVX-LANDCLASS.bgl", "XKTB_DYN-Apron.bgl", "XKTB_EFF-Apronlights.bgl",
+                     "XKTB_OBJ-Cars.bgl", "XKTB_OBJ-Stat-AC.bgl", "XKTB_OBJ-Stat-GA.bgl"}));
 }
 
 TEST_F(WindowE2e, CloseWithChangesAsksWhetherToSave) {

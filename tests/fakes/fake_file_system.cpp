@@ -7,8 +7,7 @@
 
 namespace setvora::testing {
 
-constexpr ErrorCode FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, SharingViolation = 32,
-                    AlreadyExists = 183;
+constexpr ErrorCode FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, SharingViolation = 32, AlreadyExists = 183;
 
 class FakeFileSystem::Reader : public InputFile {
 public:
@@ -206,12 +205,18 @@ std::unique_ptr<InputFile> FakeFileSystem::OpenForReading(const std::string& pat
 
 std::string FakeFileSystem::Describe(ErrorCode error) {
     switch (error) {
-        case FileNotFound: return "The system cannot find the file specified.\r\n";
-        case PathNotFound: return "The system cannot find the path specified.\r\n";
-        case AccessDenied: return "Access is denied.\r\n";
-        case SharingViolation: return "The process cannot access the file because it is being used by another process.\r\n";
-        case AlreadyExists: return "Cannot create a file when that file already exists.\r\n";
-        default: return "Error " + std::to_string(error) + ".\r\n";
+        case FileNotFound:
+            return "The system cannot find the file specified.\r\n";
+        case PathNotFound:
+            return "The system cannot find the path specified.\r\n";
+        case AccessDenied:
+            return "Access is denied.\r\n";
+        case SharingViolation:
+            return "The process cannot access the file because it is being used by another process.\r\n";
+        case AlreadyExists:
+            return "Cannot create a file when that file already exists.\r\n";
+        default:
+            return "Error " + std::to_string(error) + ".\r\n";
     }
 }
 

@@ -19,8 +19,8 @@ constexpr char VendorKey[] = "Lockheed Martin";
 constexpr char StandinName[] = "Prepar3d.EXE";
 
 void Check(bool ok, const std::string& what) {
-    if (!ok) throw std::runtime_error("stand-in installation: " + what + " failed, error " +
-                                      std::to_string(GetLastError()));
+    if (!ok)
+        throw std::runtime_error("stand-in installation: " + what + " failed, error " + std::to_string(GetLastError()));
 }
 
 void MakeFolder(const std::string& path) {

@@ -20,7 +20,7 @@ namespace setvora::testing {
 
 // The parts to lay out; leave one out to test its absence.
 struct StandinParts {
-    bool setupPath = true;     // SetupPath names the install folder (REG_SZ, trailing backslash)
+    bool setupPath = true;  // SetupPath names the install folder (REG_SZ, trailing backslash)
     bool installFolder = true;
     bool executable = true;    // the stand-in simulator as Prepar3d.EXE
     bool worldScenery = true;  // Scenery\World\Scenery in the install folder

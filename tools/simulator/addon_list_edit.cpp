@@ -39,7 +39,8 @@ constexpr char PackageHeader[] = "[Package.";
 int NextPackageNumber(const std::vector<std::string>& lines) {
     int next = 0;
     for (const std::string& line : lines) {
-        if (StartsWith(line, PackageHeader)) next = std::max(next, std::atoi(line.c_str() + sizeof PackageHeader - 1) + 1);
+        if (StartsWith(line, PackageHeader))
+            next = std::max(next, std::atoi(line.c_str() + sizeof PackageHeader - 1) + 1);
     }
     return next;
 }
@@ -66,8 +67,8 @@ std::string AddPackage(const std::string& list, const std::string& title, const 
     std::vector<std::string> lines = SplitLines(list);
     const int number = NextPackageNumber(lines);
     if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
-    for (const std::string& line : {PackageHeader + std::to_string(number) + "]", "PATH=" + path,
-                                    "TITLE=" + title, std::string("ACTIVE=TRUE"), std::string("REQUIRED=FALSE")})
+    for (const std::string& line : {PackageHeader + std::to_string(number) + "]", "PATH=" + path, "TITLE=" + title,
+                                    std::string("ACTIVE=TRUE"), std::string("REQUIRED=FALSE")})
         lines.push_back(line);
     return JoinLines(lines);
 }
@@ -84,8 +85,9 @@ std::string RemovePackage(const std::string& list, const std::string& path) {
                            std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                        lines.begin() + static_cast<std::ptrdiff_t>(end),
                                        [&](const std::string& line) { return setvora::UpperCase(line) == pathLine; });
-        if (!named) kept.insert(kept.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
-                                lines.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!named)
+            kept.insert(kept.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
+                        lines.begin() + static_cast<std::ptrdiff_t>(end));
         i = end;
     }
     return JoinLines(kept);

@@ -15,9 +15,7 @@ namespace {
 // Disables the owner window for as long as it lives, unless it was disabled already.
 class DisabledWindow {
 public:
-    explicit DisabledWindow(HWND window) : window_(window) {
-        reEnable_ = window_ && !EnableWindow(window_, FALSE);
-    }
+    explicit DisabledWindow(HWND window) : window_(window) { reEnable_ = window_ && !EnableWindow(window_, FALSE); }
     ~DisabledWindow() {
         if (reEnable_) EnableWindow(window_, TRUE);
     }
@@ -59,8 +57,8 @@ bool Win32ProcessLauncher::WaitForEnd(HANDLE process) {
     for (;;) {
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) break;
-        const DWORD wait = MsgWaitForMultipleObjects(1, &process, FALSE, static_cast<DWORD>(deadline - now),
-                                                     QS_ALLINPUT);
+        const DWORD wait =
+            MsgWaitForMultipleObjects(1, &process, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
         if (wait == WAIT_OBJECT_0) {
             ended = true;
             break;
@@ -83,8 +81,8 @@ RunResult Win32ProcessLauncher::RunHidden(const std::string& executable, const s
     text.push_back('\0');
 
     RunResult result;
-    if (!CreateProcessA(executable.c_str(), text.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &started)) {
+    if (!CreateProcessA(executable.c_str(), text.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &started)) {
         const DWORD error = GetLastError();
         result.error = error != 0 ? error : ERROR_GEN_FAILURE;
         return result;
@@ -97,11 +95,10 @@ RunResult Win32ProcessLauncher::RunHidden(const std::string& executable, const s
 }
 
 void Win32ProcessLauncher::ShellExecute(bool ownedByWindow, const std::string& verb, const std::string& file,
-                                        const std::optional<std::string>& parameters,
-                                        const std::string& workingFolder, int showState) {
+                                        const std::optional<std::string>& parameters, const std::string& workingFolder,
+                                        int showState) {
     ShellExecuteA(ownedByWindow ? owner_.handle : nullptr, verb.c_str(), file.c_str(),
-                  parameters ? parameters->c_str() : nullptr,
-                  workingFolder.c_str(), showState);
+                  parameters ? parameters->c_str() : nullptr, workingFolder.c_str(), showState);
 }
 
 }  // namespace setvora

@@ -5,9 +5,12 @@ namespace {
 
 UINT IconStyle(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Error: return MB_ICONERROR;
-        case MessageIcon::Information: return MB_ICONINFORMATION;
-        case MessageIcon::None: break;
+        case MessageIcon::Error:
+            return MB_ICONERROR;
+        case MessageIcon::Information:
+            return MB_ICONINFORMATION;
+        case MessageIcon::None:
+            break;
     }
     return 0;
 }

@@ -76,9 +76,12 @@ RegistryValue ReadRegistryValue(HKEY rootKey, const std::string& subKey, const s
     DWORD type = 0, size = 0;
     if (RegQueryValueExA(key.Get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
     switch (type) {
-        case REG_SZ: return ReadText(key.Get(), valueName, size);
-        case REG_DWORD: return ReadNumber(key.Get(), valueName);
-        default: return {};
+        case REG_SZ:
+            return ReadText(key.Get(), valueName, size);
+        case REG_DWORD:
+            return ReadNumber(key.Get(), valueName);
+        default:
+            return {};
     }
 }
 

@@ -15,9 +15,12 @@ COLORREF ColourRef(Colour colour) { return RGB(colour.red, colour.green, colour.
 
 UINT AlignFlags(TextAlign align) {
     switch (align) {
-    case TextAlign::Centre: return DT_CENTER;
-    case TextAlign::Right: return DT_RIGHT;
-    case TextAlign::Left: break;
+        case TextAlign::Centre:
+            return DT_CENTER;
+        case TextAlign::Right:
+            return DT_RIGHT;
+        case TextAlign::Left:
+            break;
     }
     return DT_LEFT;
 }

@@ -42,13 +42,18 @@ struct WindowKind {
 
 WindowKind KindOf(ControlKind kind) {
     switch (kind) {
-    case ControlKind::CheckBox: return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
-    case ControlKind::PictureButton: return {"BUTTON", BS_OWNERDRAW | WS_TABSTOP, 0};
-    case ControlKind::Label: return {"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
-    case ControlKind::Heading: return {"STATIC", SS_CENTER | SS_NOPREFIX, 0};
-    case ControlKind::Frame:
-    case ControlKind::PictureBox:
-    case ControlKind::Image: break;
+        case ControlKind::CheckBox:
+            return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0};
+        case ControlKind::PictureButton:
+            return {"BUTTON", BS_OWNERDRAW | WS_TABSTOP, 0};
+        case ControlKind::Label:
+            return {"STATIC", SS_OWNERDRAW | SS_NOTIFY, 0};
+        case ControlKind::Heading:
+            return {"STATIC", SS_CENTER | SS_NOPREFIX, 0};
+        case ControlKind::Frame:
+        case ControlKind::PictureBox:
+        case ControlKind::Image:
+            break;
     }
     return {"SetvoraPanel", 0, WS_EX_CONTROLPARENT};
 }
@@ -81,8 +86,8 @@ void MainWindow::CreateControls() {
         const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (design.visible ? WS_VISIBLE : 0) |
                             (design.enabled ? 0 : WS_DISABLED);
         HWND parent = design.container ? ControlHandle({*design.container, 0}) : window_;
-        HWND handle = CreateWindowExA(kind.exStyle, kind.className, design.caption.c_str(), style, 0, 0, 0, 0,
-                                      parent, reinterpret_cast<HMENU>(kFirstControlId + i), instance_, this);
+        HWND handle = CreateWindowExA(kind.exStyle, kind.className, design.caption.c_str(), style, 0, 0, 0, 0, parent,
+                                      reinterpret_cast<HMENU>(kFirstControlId + i), instance_, this);
         if (!handle) throw std::runtime_error("a control of the window cannot be created");
         handles_.push_back(handle);
         if (design.kind == ControlKind::CheckBox) {
@@ -104,9 +109,9 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreateTooltips() {
-    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                               instance_, nullptr);
+    tooltip_ =
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
     for (const ControlDesign& design : layout_.Controls()) {
         if (design.tooltip.empty()) continue;
         TTTOOLINFOA tool{};
@@ -120,12 +125,14 @@ void MainWindow::CreateTooltips() {
 }
 
 HFONT MainWindow::FontFor(const Font& font) {
-    const std::string key = std::string(font.face) + "/" + std::to_string(font.hundredthsOfPoint) + (font.bold ? "b" : "");
+    const std::string key =
+        std::string(font.face) + "/" + std::to_string(font.hundredthsOfPoint) + (font.bold ? "b" : "");
     UniqueFont& cached = fonts_[key];
     if (!cached) {
-        cached = UniqueFont(CreateFontA(-MulDiv(font.hundredthsOfPoint, dpi_, 7200), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                                 FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                 CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, font.face));
+        cached = UniqueFont(CreateFontA(-MulDiv(font.hundredthsOfPoint, dpi_, 7200), 0, 0, 0,
+                                        font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                        DEFAULT_PITCH | FF_SWISS, font.face));
     }
     return cached.Get();
 }
@@ -157,9 +164,9 @@ void MainWindow::ApplyLayout(const RECT* suggested) {
 
 void MainWindow::LoadIcons() {
     bigIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
-                                                 ScaleToDpi(32, dpi_), ScaleToDpi(32, dpi_), 0)));
+                                                        ScaleToDpi(32, dpi_), ScaleToDpi(32, dpi_), 0)));
     smallIcon_ = UniqueIcon(static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(IDI_SETVORA), IMAGE_ICON,
-                                                   ScaleToDpi(16, dpi_), ScaleToDpi(16, dpi_), 0)));
+                                                          ScaleToDpi(16, dpi_), ScaleToDpi(16, dpi_), 0)));
     SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
     SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     iconDpi_ = dpi_;

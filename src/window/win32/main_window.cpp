@@ -107,25 +107,27 @@ LRESULT CALLBACK MainWindow::BoxProcedure(HWND box, UINT message, WPARAM wParam,
 // Messages that the controls send to their container, wherever it lies.
 bool MainWindow::HandleSharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
-    case WM_COMMAND:
-        if (const ControlDesign* design = DesignAt(reinterpret_cast<HWND>(lParam))) {
-            OnCommand(design->control, HIWORD(wParam));
+        case WM_COMMAND:
+            if (const ControlDesign* design = DesignAt(reinterpret_cast<HWND>(lParam))) {
+                OnCommand(design->control, HIWORD(wParam));
+            }
+            result = 0;
+            return true;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlType == ODT_BUTTON)
+                DrawPictureButton(item);
+            else
+                DrawLabel(item);
+            result = TRUE;
+            return true;
         }
-        result = 0;
-        return true;
-    case WM_DRAWITEM: {
-        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item.CtlType == ODT_BUTTON) DrawPictureButton(item);
-        else DrawLabel(item);
-        result = TRUE;
-        return true;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        result = ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-        return true;
-    default:
-        return false;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            result = ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -133,34 +135,34 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     LRESULT result = 0;
     if (HandleSharedMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, Brush(layout_.windowBack));
-        return TRUE;
-    }
-    case WM_SIZE:
-        Raise([](MainEvents& events) { events.Resize(); });
-        return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            lastFocus_ = GetFocus();
-        } else if (lastFocus_ && IsWindow(lastFocus_)) {
-            SetFocus(lastFocus_);
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(window, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, Brush(layout_.windowBack));
+            return TRUE;
         }
-        return 0;
-    case WM_DPICHANGED:
-        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
-    case WM_CLOSE:
-        CloseWindow();
-        return 0;
-    case WM_DESTROY:
-        if (owner_.handle == window) owner_.handle = nullptr;
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        case WM_SIZE:
+            Raise([](MainEvents& events) { events.Resize(); });
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                lastFocus_ = GetFocus();
+            } else if (lastFocus_ && IsWindow(lastFocus_)) {
+                SetFocus(lastFocus_);
+            }
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_CLOSE:
+            CloseWindow();
+            return 0;
+        case WM_DESTROY:
+            if (owner_.handle == window) owner_.handle = nullptr;
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -168,24 +170,24 @@ LRESULT MainWindow::HandlePanelMessage(HWND panel, UINT message, WPARAM wParam, 
     LRESULT result = 0;
     if (HandleSharedMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-    case WM_ERASEBKGND:
-        return TRUE;  // WM_PAINT covers the whole panel
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        PaintPanel(panel, BeginPaint(panel, &paint));
-        EndPaint(panel, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        PaintPanel(panel, reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        if (panel == ControlHandle({ControlName::picBack, 0})) {
-            Raise([](MainEvents& events) { events.PreviewMouseMove(); });
+        case WM_ERASEBKGND:
+            return TRUE;  // WM_PAINT covers the whole panel
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            PaintPanel(panel, BeginPaint(panel, &paint));
+            EndPaint(panel, &paint);
+            return 0;
         }
-        return 0;
-    default:
-        return DefWindowProcA(panel, message, wParam, lParam);
+        case WM_PRINTCLIENT:
+            PaintPanel(panel, reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            if (panel == ControlHandle({ControlName::picBack, 0})) {
+                Raise([](MainEvents& events) { events.PreviewMouseMove(); });
+            }
+            return 0;
+        default:
+            return DefWindowProcA(panel, message, wParam, lParam);
     }
 }
 
@@ -193,15 +195,32 @@ void MainWindow::OnCommand(Control control, int code) {
     if (code != BN_CLICKED) return;  // STN_CLICKED has the same value
     Raise([&](MainEvents& events) {
         switch (control.name) {
-        case ControlName::cbAddon: events.AddonButtonClick(); break;
-        case ControlName::btnDefault: events.DefaultButtonClick(); break;
-        case ControlName::btnManual: events.ManualButtonClick(); break;
-        case ControlName::btnExit: events.ExitButtonClick(); break;
-        case ControlName::cbSelect: events.SelectBoxClick(control.index); break;
-        case ControlName::cbOrbx: events.OrbxBoxClick(); break;
-        case ControlName::lbHome: events.HomeLinkClick(control.index); break;
-        case ControlName::lbVersion: events.VersionLabelClick(); break;
-        default: break;
+            case ControlName::cbAddon:
+                events.AddonButtonClick();
+                break;
+            case ControlName::btnDefault:
+                events.DefaultButtonClick();
+                break;
+            case ControlName::btnManual:
+                events.ManualButtonClick();
+                break;
+            case ControlName::btnExit:
+                events.ExitButtonClick();
+                break;
+            case ControlName::cbSelect:
+                events.SelectBoxClick(control.index);
+                break;
+            case ControlName::cbOrbx:
+                events.OrbxBoxClick();
+                break;
+            case ControlName::lbHome:
+                events.HomeLinkClick(control.index);
+                break;
+            case ControlName::lbVersion:
+                events.VersionLabelClick();
+                break;
+            default:
+                break;
         }
     });
 }
@@ -225,8 +244,10 @@ void MainWindow::SetCaption(Control control, const std::string& caption) {
     SetWindowTextA(handle, caption.c_str());
     InvalidateRect(handle, nullptr, TRUE);
     // The picture button beside a caption carries it as its name.
-    for (const auto& [button, label] : {std::pair{ControlName::cbAddon, 0}, {ControlName::btnDefault, 1},
-                                         {ControlName::btnManual, 2}, {ControlName::btnExit, 3}}) {
+    for (const auto& [button, label] : {std::pair{ControlName::cbAddon, 0},
+                                        {ControlName::btnDefault, 1},
+                                        {ControlName::btnManual, 2},
+                                        {ControlName::btnExit, 3}}) {
         if (control == Control{ControlName::lbButton, label}) {
             SetWindowTextA(ControlHandle({button, 0}), caption.c_str());
         }
@@ -285,9 +306,15 @@ WindowState MainWindow::GetWindowState() {
 
 void MainWindow::SetWindowState(WindowState state) {
     switch (state) {
-    case WindowState::Normal: ::ShowWindow(window_, SW_RESTORE); break;
-    case WindowState::Minimized: ::ShowWindow(window_, SW_MINIMIZE); break;
-    case WindowState::Maximized: ::ShowWindow(window_, SW_MAXIMIZE); break;
+        case WindowState::Normal:
+            ::ShowWindow(window_, SW_RESTORE);
+            break;
+        case WindowState::Minimized:
+            ::ShowWindow(window_, SW_MINIMIZE);
+            break;
+        case WindowState::Maximized:
+            ::ShowWindow(window_, SW_MAXIMIZE);
+            break;
     }
 }
 

@@ -105,9 +105,9 @@ private:
     MainEvents* events_ = nullptr;
     HWND window_ = nullptr;
     Layout layout_;
-    std::vector<HWND> handles_;  // one per control of the layout, in its order
-    std::vector<RECT> placed_;       // per control: the place last given, in pixels
-    std::vector<HFONT> fontsGiven_;  // per control: the font last given
+    std::vector<HWND> handles_;                    // one per control of the layout, in its order
+    std::vector<RECT> placed_;                     // per control: the place last given, in pixels
+    std::vector<HFONT> fontsGiven_;                // per control: the font last given
     std::map<std::pair<int, int>, int> pictures_;  // control -> resource of the picture it shows
     PictureCache pictureCache_;
     std::map<std::string, UniqueFont> fonts_;

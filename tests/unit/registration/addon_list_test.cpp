@@ -47,13 +47,12 @@ const ScanCase scanCases[] = {
     {"no section header", Lines({Own(), "ACTIVE=TRUE", "TITLE=x"}), AddonNotRegistered, DefaultTitle},
     {"own path before the first header", Lines({Own(), "[Package.0]", "ACTIVE=TRUE"}), AddonNotRegistered,
      DefaultTitle},
-    {"other sections only", Lines({"[Package.0]", "PATH=C:\\Other", "ACTIVE=TRUE"}), AddonNotRegistered,
-     DefaultTitle},
+    {"other sections only", Lines({"[Package.0]", "PATH=C:\\Other", "ACTIVE=TRUE"}), AddonNotRegistered, DefaultTitle},
     {"active", Lines({"[Package.0]", Own(), "TITLE=My Title", "ACTIVE=TRUE"}), AddonActive, "My Title"},
     {"any case", Lines({"[package.3]", "path=c:\\ADDONS\\norvanta, halvesk", "title=Mixed Case", "Active=True"}),
      AddonActive, "Mixed Case"},
-    {"title and active before the path line", Lines({"[Package.0]", "TITLE=Early", "ACTIVE=TRUE", Own()}),
-     AddonActive, "Early"},
+    {"title and active before the path line", Lines({"[Package.0]", "TITLE=Early", "ACTIVE=TRUE", Own()}), AddonActive,
+     "Early"},
     {"sub-folder of the program folder", Lines({"[Package.0]", Own("\\Sub"), "ACTIVE=TRUE"}), AddonActive, ""},
     {"longer folder name", Lines({"[Package.0]", Own(" 2"), "ACTIVE=TRUE"}), AddonActive, ""},
     {"blank before the path's =", Lines({"[Package.0]", std::string("PATH =") + Folder, "ACTIVE=TRUE"}),
@@ -62,8 +61,7 @@ const ScanCase scanCases[] = {
     {"earlier section's active and title do not count",
      Lines({"[Package.0]", "TITLE=Other", "ACTIVE=TRUE", "[Package.1]", Own()}), AddonInactive, ""},
     {"title keeps later = and blanks", Lines({"[Package.0]", Own(), "TITLE= a = b "}), AddonInactive, " a = b "},
-    {"title after the line's first =", Lines({"[Package.0]", Own(), "X=1 TITLE=abc"}), AddonInactive,
-     "1 TITLE=abc"},
+    {"title after the line's first =", Lines({"[Package.0]", Own(), "X=1 TITLE=abc"}), AddonInactive, "1 TITLE=abc"},
     // Each marker may stand behind another "[" or "=" of its line, or be cut short by the line's end.
     {"header behind another bracket", Lines({"[x] [Package.0]", Own(), "ACTIVE=TRUE"}), AddonActive, ""},
     {"own path behind another =", Lines({"[Package.0]", "REQUIRED=FALSE " + Own(), "ACTIVE=TRUE"}), AddonActive, ""},
@@ -71,17 +69,15 @@ const ScanCase scanCases[] = {
     {"active cut short by the line end", Lines({"[Package.0]", Own(), "ACTIVE=TRU"}), AddonInactive, ""},
     {"header cut short by the line end", Lines({"[Package.0]", Own(), "TITLE=Mine", "[PACKAGE"}), AddonInactive,
      "Mine"},
-    {"a later title replaces", Lines({"[Package.0]", "TITLE=First", Own(), "TITLE=Second"}), AddonInactive,
-     "Second"},
-    {"own path and active on one line count as the path", Lines({"[Package.0]", Own(" ACTIVE=TRUE")}),
-     AddonInactive, ""},
-    {"active and title on one line count as active", Lines({"[Package.0]", Own(), "TITLE=T ACTIVE=TRUE"}),
-     AddonActive, ""},
+    {"a later title replaces", Lines({"[Package.0]", "TITLE=First", Own(), "TITLE=Second"}), AddonInactive, "Second"},
+    {"own path and active on one line count as the path", Lines({"[Package.0]", Own(" ACTIVE=TRUE")}), AddonInactive,
+     ""},
+    {"active and title on one line count as active", Lines({"[Package.0]", Own(), "TITLE=T ACTIVE=TRUE"}), AddonActive,
+     ""},
     {"another kind of header belongs to the own section",
      Lines({"[Package.0]", Own(), "[Discovery.0]", "TITLE=Disc", "ACTIVE=TRUE"}), AddonActive, "Disc"},
     {"the scan ends at the next package",
-     Lines({"[Package.0]", Own(), "TITLE=Mine", "[Package.1]", "ACTIVE=TRUE", "TITLE=Next"}), AddonInactive,
-     "Mine"},
+     Lines({"[Package.0]", Own(), "TITLE=Mine", "[Package.1]", "ACTIVE=TRUE", "TITLE=Next"}), AddonInactive, "Mine"},
     {"the first of two own sections decides",
      Lines({"[Package.0]", Own(), "TITLE=One", "[Package.1]", Own(), "TITLE=Two", "ACTIVE=TRUE"}), AddonInactive,
      "One"},
@@ -92,12 +88,18 @@ const ScanCase scanCases[] = {
     {"a line feed alone ends the own section", "[Package.0]\r\n" + Own() + "\n[Package.1]\nACTIVE=TRUE\n",
      AddonInactive, ""},
     {"bytes of the ANSI code page pass as they are",
-     Lines({"[Package.0]", Own(), "TITLE=Fl\xfc" "gh\xe4" "fen \xa9", "ACTIVE=TRUE"}), AddonActive,
-     "Fl\xfc" "gh\xe4" "fen \xa9"},
+     Lines({"[Package.0]", Own(),
+            "TITLE=Fl\xfc"
+            "gh\xe4"
+            "fen \xa9",
+            "ACTIVE=TRUE"}),
+     AddonActive,
+     "Fl\xfc"
+     "gh\xe4"
+     "fen \xa9"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScanTest, ::testing::ValuesIn(scanCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ScanTest, ::testing::ValuesIn(scanCases), CaseName());
 
 TEST(AddonListTest, FindsTheEntryAmongThousandsOfPackages) {
     SimulatorWorld world;
@@ -162,17 +164,18 @@ TEST_P(FailureTest, ClosesTheListThenReportsIt) {
 const FailureCase failureCases[] = {
     {"missing", [](SimulatorWorld& w) { w.files.RemoveEntry(SimulatorWorld::ListPath); }},
     {"locked", [](SimulatorWorld& w) { w.files.SetInUse(SimulatorWorld::ListPath); }},
-    {"a folder", [](SimulatorWorld& w) {
+    {"a folder",
+     [](SimulatorWorld& w) {
          w.files.RemoveEntry(SimulatorWorld::ListPath);
          w.files.AddFolder(SimulatorWorld::ListPath);
      }},
-    {"read error", [](SimulatorWorld& w) {
+    {"read error",
+     [](SimulatorWorld& w) {
          w.files.failure = [](FileOp op, const std::string&) -> ErrorCode { return op == FileOp::Read ? 23 : 0; };
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::ValuesIn(failureCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, FailureTest, ::testing::ValuesIn(failureCases), CaseName());
 
 TEST(AddonListTest, AReadErrorAfterTheOwnSectionWasFoundDropsIt) {
     SimulatorWorld world;

@@ -10,8 +10,7 @@ struct CaseName {
     template <typename Info>
     std::string operator()(const Info& info) const {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     }
 };

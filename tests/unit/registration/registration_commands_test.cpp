@@ -88,12 +88,30 @@ TEST_P(StateTableTest, FollowsTheStateTable) {
 const StateRow stateRows[] = {
     {"remove an active entry", AddonActive, "DEACTIVATE", "Remove", AddonNotRegistered, Copies::Deleted, 0, {}},
     {"remove an inactive entry", AddonInactive, "DEACTIVATE", "Remove", AddonNotRegistered, Copies::Deleted, 0, {}},
-    {"remove what is not registered", AddonNotRegistered, "DEACTIVATE", "", AddonNotRegistered, Copies::Untouched,
-     std::nullopt, {}},
-    {"remove after an unreadable list", AddonUnknown, "DEACTIVATE", "", AddonUnknown, Copies::Untouched,
-     std::nullopt, {}},
+    {"remove what is not registered",
+     AddonNotRegistered,
+     "DEACTIVATE",
+     "",
+     AddonNotRegistered,
+     Copies::Untouched,
+     std::nullopt,
+     {}},
+    {"remove after an unreadable list",
+     AddonUnknown,
+     "DEACTIVATE",
+     "",
+     AddonUnknown,
+     Copies::Untouched,
+     std::nullopt,
+     {}},
     {"register an active entry", AddonActive, "ACTIVATE", "", AddonActive, Copies::Untouched, 1, {}},
-    {"register an inactive entry", AddonInactive, "ACTIVATE", "", AddonInactive, Copies::Untouched, 0,
+    {"register an inactive entry",
+     AddonInactive,
+     "ACTIVATE",
+     "",
+     AddonInactive,
+     Copies::Untouched,
+     0,
      {"Addon deactivated in Sim"}},
     {"register what is not registered", AddonNotRegistered, "ACTIVATE", "Add", AddonActive, Copies::Copied, 1, {}},
     {"register after an unreadable list", AddonUnknown, "ACTIVATE", "Add", AddonActive, Copies::Copied, 1, {}},
@@ -188,8 +206,7 @@ TEST(RegistrationCommandTest, ACommandThatDoesNotEndInTimeIsReportedAndTheListRe
     };
     world.dialogs.answers = {MessageAnswer::Yes};
     AddonButtonClick(world.main);
-    EXPECT_EQ(world.dialogs.Titles(),
-              (std::vector<std::string>{RemoveTitle, "P3D V4 Configure Error", RemoveTitle}));
+    EXPECT_EQ(world.dialogs.Titles(), (std::vector<std::string>{RemoveTitle, "P3D V4 Configure Error", RemoveTitle}));
     EXPECT_EQ(world.dialogs.shown[1].text,
               "Prepar3d.EXE has not finished its configure command in time and still runs.\n"
               "The add-on list is read as it is now. Please end Prepar3d.EXE before you start P3D.");

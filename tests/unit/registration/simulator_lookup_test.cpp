@@ -47,8 +47,8 @@ TEST_P(LookupTest, GivesTheFirstMissingPieceAndThePathsSoFar) {
 
 const LookupCase lookupCases[] = {
     {"sound without ALT or world scenery", [](LookupWorld&) {}, P3DFound, "C:\\P3D\\", "C:\\ProgramData\\"},
-    {"blanks around the value",
-     [](LookupWorld& w) { w.SetSetupPath(std::string("  C:\\P3D  ")); }, P3DFound, "C:\\P3D\\", "C:\\ProgramData\\"},
+    {"blanks around the value", [](LookupWorld& w) { w.SetSetupPath(std::string("  C:\\P3D  ")); }, P3DFound,
+     "C:\\P3D\\", "C:\\ProgramData\\"},
     {"value with its backslash", [](LookupWorld& w) { w.SetSetupPath(std::string("C:\\P3D\\")); }, P3DFound,
      "C:\\P3D\\", "C:\\ProgramData\\"},
     {"no value", [](LookupWorld& w) { w.SetSetupPath(RegistryValue{}); }, P3DNoSetupPath, "", Untouched},
@@ -56,8 +56,8 @@ const LookupCase lookupCases[] = {
     {"spaces only", [](LookupWorld& w) { w.SetSetupPath(std::string("   ")); }, P3DNoSetupPath, "", Untouched},
     {"a number names a folder of its digits", [](LookupWorld& w) { w.SetSetupPath(std::int32_t{-12}); },
      P3DNoInstallFolder, "-12\\", Untouched},
-    {"install folder missing", [](LookupWorld& w) { w.SetSetupPath(std::string("C:\\Gone")); },
-     P3DNoInstallFolder, "C:\\Gone\\", Untouched},
+    {"install folder missing", [](LookupWorld& w) { w.SetSetupPath(std::string("C:\\Gone")); }, P3DNoInstallFolder,
+     "C:\\Gone\\", Untouched},
     {"executable missing", [](LookupWorld& w) { w.files.RemoveEntry("C:\\P3D\\Prepar3d.EXE"); }, P3DNoExecutable,
      "C:\\P3D\\", Untouched},
     {"a folder is no executable",
@@ -72,12 +72,12 @@ const LookupCase lookupCases[] = {
          w.files.AddFile("C:\\P3D\\PREPAR3D.exe");
      },
      P3DFound, "C:\\P3D\\", "C:\\ProgramData\\"},
-    {"no common data folder", [](LookupWorld& w) { w.system.shellFolders.clear(); }, P3DNoProgramData,
-     "C:\\P3D\\", ""},
+    {"no common data folder", [](LookupWorld& w) { w.system.shellFolders.clear(); }, P3DNoProgramData, "C:\\P3D\\", ""},
     {"common data folder with its backslash", [](LookupWorld& w) { w.system.shellFolders[35] = "C:\\ProgramData\\"; },
      P3DFound, "C:\\P3D\\", "C:\\ProgramData\\"},
-    {"data folder missing", [](LookupWorld& w) { w.files.RemoveEntry("C:\\ProgramData\\Lockheed Martin\\Prepar3D V4"); },
-     P3DNoDataFolder, "C:\\P3D\\", "C:\\ProgramData\\"},
+    {"data folder missing",
+     [](LookupWorld& w) { w.files.RemoveEntry("C:\\ProgramData\\Lockheed Martin\\Prepar3D V4"); }, P3DNoDataFolder,
+     "C:\\P3D\\", "C:\\ProgramData\\"},
     {"ALT without world scenery", [](LookupWorld& w) { w.files.AddFolder("C:\\Addon\\ALT"); }, P3DNoWorldScenery,
      "C:\\P3D\\", "C:\\ProgramData\\"},
     {"ALT with world scenery",
@@ -88,8 +88,7 @@ const LookupCase lookupCases[] = {
      P3DFound, "C:\\P3D\\", "C:\\ProgramData\\"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LookupTest, ::testing::ValuesIn(lookupCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, LookupTest, ::testing::ValuesIn(lookupCases), CaseName());
 
 TEST(LookupTest, EachCallStartsAfreshAndShowsNothing) {
     LookupWorld world;

@@ -25,8 +25,8 @@ struct SimulatorWorld : FakeWorld {
 
     // The add-on's own entry, as the simulator writes it.
     std::string OwnSection(bool active = true, const std::string& title = "Norvanta-Brevaldt Halvesk") const {
-        return "[Package.1]\r\nPATH=" + system.programFolder + "\r\nTITLE=" + title + "\r\nACTIVE=" +
-               (active ? "TRUE" : "FALSE") + "\r\n";
+        return "[Package.1]\r\nPATH=" + system.programFolder + "\r\nTITLE=" + title +
+               "\r\nACTIVE=" + (active ? "TRUE" : "FALSE") + "\r\n";
     }
     std::string AltFile(const std::string& name) const { return system.programFolder + "\\ALT\\" + name; }
     std::string Copy(const std::string& name) const { return std::string(WorldScenery) + "\\" + name; }

@@ -33,16 +33,20 @@ protected:
 
 TEST_F(FileOperationsTest, RenameOntoAnExistingFileShowsTheBoxAndChangesNothing) {
     RenameFileChecked(files, dialogs, "C:\\Addon\\SCENERY\\Cars.off", "C:\\Addon\\SCENERY\\Cars.bgl");
-    ExpectOneErrorBox("Error while file rename of\nC:\\Addon\\SCENERY\\Cars.off\nto\nC:\\Addon\\SCENERY\\Cars.bgl\n"
-                      "Discription:" + files.Describe(183));
+    ExpectOneErrorBox(
+        "Error while file rename of\nC:\\Addon\\SCENERY\\Cars.off\nto\nC:\\Addon\\SCENERY\\Cars.bgl\n"
+        "Discription:" +
+        files.Describe(183));
     EXPECT_EQ(files.Content("C:\\Addon\\SCENERY\\Cars.off"), "cars");
     EXPECT_EQ(files.Content("C:\\Addon\\SCENERY\\Cars.bgl"), "other");
 }
 
 TEST_F(FileOperationsTest, BoxShowsThePathsExactlyAsPassed) {
     RenameFileChecked(files, dialogs, "C:\\Addon\\SCENERY\\\\Lamps.off", "c:\\addon\\scenery\\\\Lamps.bgl");
-    ExpectOneErrorBox("Error while file rename of\nC:\\Addon\\SCENERY\\\\Lamps.off\nto\nc:\\addon\\scenery\\\\Lamps.bgl\n"
-                      "Discription:" + files.Describe(2));
+    ExpectOneErrorBox(
+        "Error while file rename of\nC:\\Addon\\SCENERY\\\\Lamps.off\nto\nc:\\addon\\scenery\\\\Lamps.bgl\n"
+        "Discription:" +
+        files.Describe(2));
 }
 
 TEST_F(FileOperationsTest, RenameInAnyCaseWithoutABox) {
@@ -62,8 +66,10 @@ TEST_F(FileOperationsTest, FailedCopyShowsTheBoxAndTheCallerGoesOn) {
     files.AddFolder("C:\\Sim\\SCENERY");
     CopyFileChecked(files, dialogs, "C:\\Addon\\ALT\\gone.bgl", "C:\\Sim\\SCENERY\\gone.bgl");
     CopyFileChecked(files, dialogs, "C:\\Addon\\SCENERY\\Cars.off", "C:\\Sim\\SCENERY\\Cars.off");
-    ExpectOneErrorBox("Error while file copy from\nC:\\Addon\\ALT\\gone.bgl\nto\nC:\\Sim\\SCENERY\\gone.bgl\n"
-                      "Discription:" + files.Describe(3));
+    ExpectOneErrorBox(
+        "Error while file copy from\nC:\\Addon\\ALT\\gone.bgl\nto\nC:\\Sim\\SCENERY\\gone.bgl\n"
+        "Discription:" +
+        files.Describe(3));
     EXPECT_EQ(files.Content("C:\\Sim\\SCENERY\\Cars.off"), "cars");
 }
 
@@ -80,8 +86,10 @@ TEST_F(FileOperationsTest, CopyMatchingFilesCopiesEachMatchAndReportsEachFailure
 
     CopyMatchingFiles(files, dialogs, "C:\\Addon\\ALT", "C:\\Sim\\World", "AFX_*_???ALT.BGL");
 
-    ExpectOneErrorBox("Error while file copy from\nC:\\Addon\\ALT\\afx_b_klmalt.bgl\nto\nC:\\Sim\\World\\afx_b_klmalt.bgl\n"
-                      "Discription:" + files.Describe(5));
+    ExpectOneErrorBox(
+        "Error while file copy from\nC:\\Addon\\ALT\\afx_b_klmalt.bgl\nto\nC:\\Sim\\World\\afx_b_klmalt.bgl\n"
+        "Discription:" +
+        files.Describe(5));
     EXPECT_EQ(files.FileNames("C:\\Sim\\World"), (std::vector<std::string>{"AFX_A_KLMALT.BGL", "AFX_C_KLMALT.BGL"}));
 }
 

@@ -39,7 +39,7 @@ TEST_F(ReadProductInfoTest, WritesTheVersionAsHundredths) {
         {"113.5", ".", "Version: 1.14"},
         {"101.5", ".", "Version: 1.02"},  // 1.015 is not exact in binary: round before dividing
         {"0.5", ".", "Version: .00"},
-        {"0.4", ".", "Version: .00"},    // above 0, so a number and not "unknown"
+        {"0.4", ".", "Version: .00"},  // above 0, so a number and not "unknown"
         {"99.99", ".", "Version: 1.00"},
         {"1,10", ".", "Version: .01"},   // a comma ends the number
         {"1 10", ".", "Version: 1.10"},  // inner blanks are dropped
@@ -48,7 +48,7 @@ TEST_F(ReadProductInfoTest, WritesTheVersionAsHundredths) {
         {"110abc", ".", "Version: 1.10"},
         {"1.1E2", ".", "Version: 1.10"},
         {"11e1x", ".", "Version: 1.10"},
-        {"110", ",", "Version: 1,10"},   // the regional decimal separator
+        {"110", ",", "Version: 1,10"},  // the regional decimal separator
         {"50", ",", "Version: ,50"},
         {"0", ".", "Version: unknown"},
         {"-110", ".", "Version: unknown"},

@@ -23,11 +23,11 @@ TEST(ArrangeControls, StoredPlacesGiveTheDesignedTabOrder) {
     ArrangeControls(layout);
 
     const std::vector<Control> expected{
-        Box(0), {cbOrbx, 0}, {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(4), Box(5), Box(6), Box(7),
-        {cbAddon, 0}, {btnDefault, 0}, {btnManual, 0}, {btnExit, 0}, {pbHeader, 0},
-        {lbButton, 1}, {lbButton, 0}, {lbButton, 3}, {tbInfo, 0}, {tbInfo, 1}, {tbInfo, 2}, {tbInfo, 3},
-        {lbTitel, 2}, {lbTitel, 3}, {lbHome, 0}, {lbVersion, 0}, {picBack, 0}, {frmSelect, 0},
-        {PicBtn, 0}, {PicBtn, 1}, {lbButton, 2}, {tbInfo, 4}};
+        Box(0),         {cbOrbx, 0},   {frmButtom, 0}, Box(8),        Box(1),        Box(2),          Box(3),
+        Box(4),         Box(5),        Box(6),         Box(7),        {cbAddon, 0},  {btnDefault, 0}, {btnManual, 0},
+        {btnExit, 0},   {pbHeader, 0}, {lbButton, 1},  {lbButton, 0}, {lbButton, 3}, {tbInfo, 0},     {tbInfo, 1},
+        {tbInfo, 2},    {tbInfo, 3},   {lbTitel, 2},   {lbTitel, 3},  {lbHome, 0},   {lbVersion, 0},  {picBack, 0},
+        {frmSelect, 0}, {PicBtn, 0},   {PicBtn, 1},    {lbButton, 2}, {tbInfo, 4}};
     EXPECT_EQ(layout.TabOrder(), expected);
 }
 
@@ -54,15 +54,25 @@ struct MovedBoxCase {
 // which leaves it ahead of frmButtom once the chosen boxes have moved behind.
 TEST(ArrangeControls, BoxesThePassNeverChoosesKeepTheirPlace) {
     const std::vector<MovedBoxCase> cases{
-        {"same top as box 4", 3, 1980,
+        {"same top as box 4",
+         3,
+         1980,
          {Box(0), {cbOrbx, 0}, Box(4), {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(5), Box(6), Box(7)}},
-        {"top 0", 5, 0,
+        {"top 0",
+         5,
+         0,
          {Box(0), {cbOrbx, 0}, Box(5), {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(4), Box(6), Box(7)}},
-        {"top below 0", 5, -15,
+        {"top below 0",
+         5,
+         -15,
          {Box(0), {cbOrbx, 0}, Box(5), {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(4), Box(6), Box(7)}},
-        {"top 9000", 5, 9000,
+        {"top 9000",
+         5,
+         9000,
          {Box(0), {cbOrbx, 0}, Box(5), {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(4), Box(6), Box(7)}},
-        {"top beyond 9000", 7, 12000,
+        {"top beyond 9000",
+         7,
+         12000,
          {Box(0), {cbOrbx, 0}, Box(7), {frmButtom, 0}, Box(8), Box(1), Box(2), Box(3), Box(4), Box(5), Box(6)}},
     };
     for (const MovedBoxCase& c : cases) {
@@ -131,8 +141,9 @@ TEST(ArrangeControls, ControlsOfTheColourPassFollowOtherWindowColours) {
         EXPECT_EQ((layout[{tbInfo, i}].back), fore) << "heading " << i;
         EXPECT_EQ((layout[{tbInfo, i}].fore), back) << "heading " << i;
     }
-    const std::vector<Control> keeping{Box(0), {frmButtom, 0}, {lbTitel, 2}, {lbTitel, 3}, {pbHeader, 0},
-                                       {lbVersion, 0}, {lbHome, 0}, {PicBtn, 0}, {PicBtn, 1}, {pic, 0}, {pic, 8}};
+    const std::vector<Control> keeping{Box(0),        {frmButtom, 0}, {lbTitel, 2}, {lbTitel, 3},
+                                       {pbHeader, 0}, {lbVersion, 0}, {lbHome, 0},  {PicBtn, 0},
+                                       {PicBtn, 1},   {pic, 0},       {pic, 8}};
     for (Control control : keeping) {
         EXPECT_EQ(layout[control].back, design[control].back) << static_cast<int>(control.name);
         EXPECT_EQ(layout[control].fore, design[control].fore) << static_cast<int>(control.name);
@@ -154,9 +165,9 @@ TEST(Layout, SettingATabIndexShiftsTheControlsBetween) {
 
 TEST(Layout, DesignedArraysHoldTheirCountsAndImagesStayOutOfTheTabOrder) {
     const Layout layout = DesignLayout();
-    const std::vector<std::pair<ControlName, int>> counts{{cbSelect, 9}, {cbOrbx, 1}, {picBack, 1}, {PicBtn, 2},
-                                                          {tbInfo, 5},   {lbTitel, 2}, {lbHome, 1},  {lbButton, 4},
-                                                          {pic, 9}};
+    const std::vector<std::pair<ControlName, int>> counts{{cbSelect, 9}, {cbOrbx, 1},   {picBack, 1},
+                                                          {PicBtn, 2},   {tbInfo, 5},   {lbTitel, 2},
+                                                          {lbHome, 1},   {lbButton, 4}, {pic, 9}};
     for (const auto& [name, count] : counts) EXPECT_EQ(layout.Count(name), count) << static_cast<int>(name);
     EXPECT_EQ(layout.TabOrder().size(), 33u);
     EXPECT_EQ(layout.TabIndex({pic, 0}), -1);

@@ -21,9 +21,16 @@ TEST(OptionBoxesTest, AClickMarksAChangeOnlyOnceTheWindowRuns) {
     const Case cases[] = {
         {"user click on an option box", [](Main& m) { SelectBoxClick(m, 3); }, true},
         {"user click on the seasonal box", [](Main& m) { OrbxBoxClick(m); }, true},
-        {"option box ticked from code", [](Main& m) { SetBoxValue(m, {ControlName::cbSelect, 5}, 1); }, true},
+        {"option box ticked from code",
+         [](Main& m) {
+             SetBoxValue(m, {ControlName::cbSelect, 5}, 1);
+         },
+         true},
         {"seasonal box ticked from code", [](Main& m) { SetBoxValue(m, SeasonalBox, 1); }, true},
-        {"option box set to the value it has", [](Main& m) { SetBoxValue(m, {ControlName::cbSelect, 5}, 0); },
+        {"option box set to the value it has",
+         [](Main& m) {
+             SetBoxValue(m, {ControlName::cbSelect, 5}, 0);
+         },
          false},
         {"seasonal box set to the value it has", [](Main& m) { SetBoxValue(m, SeasonalBox, 0); }, false},
     };

@@ -23,9 +23,8 @@ const std::string Terminal = "XKTB_DYN-Apron";
 const std::string Landclass = "XKTB_CVX-LANDCLASS";
 
 TEST(OptionFilesTest, StartUpReadsEachFilesStateIntoItsBox) {
-    SceneryWorld w{Library + ".off",          Apron + ".BGL",       Landside + ".bGl",    Airliner + ".off",
-                   GeneralAviation,      Cars + "-Orbx.bgl",   Lamps + ".BGL.off",   Terminal + ".bgl",
-                   Terminal + ".off",         Landclass + ".BGL"};
+    SceneryWorld w{Library + ".off",   Apron + ".BGL",     Landside + ".bGl", Airliner + ".off", GeneralAviation,
+                   Cars + "-Orbx.bgl", Lamps + ".BGL.off", Terminal + ".bgl", Terminal + ".off", Landclass + ".BGL"};
     w.SetBox(5, 1);  // a box whose file is missing keeps its value
 
     LoadOptionFiles(w.main);
@@ -103,12 +102,15 @@ TEST(OptionFilesTest, SaveAndExitSwitchesTheFilesTheBoxesAsk) {
         {"nothing changed: nothing renamed",
          {Library + ".BGL", Apron + ".bgl", Landside + ".off", Landclass + ".off"},
          [](SceneryWorld&) {},
-         {{Library + ".BGL", Library + ".BGL"}, {Apron + ".bgl", Apron + ".bgl"},
-          {Landside + ".off", Landside + ".off"}, {Landclass + ".off", Landclass + ".off"}}},
+         {{Library + ".BGL", Library + ".BGL"},
+          {Apron + ".bgl", Apron + ".bgl"},
+          {Landside + ".off", Landside + ".off"},
+          {Landclass + ".off", Landclass + ".off"}}},
         {"the library follows box 1 although the user touched neither",
          {Library + ".off", Apron + ".BGL", Landside + ".off"},
          [](SceneryWorld&) {},
-         {{Library + ".bgl", Library + ".off"}, {Apron + ".BGL", Apron + ".BGL"},
+         {{Library + ".bgl", Library + ".off"},
+          {Apron + ".BGL", Apron + ".BGL"},
           {Landside + ".off", Landside + ".off"}}},
         {"the library goes off with both traffic boxes",
          {Library + ".BGL", Apron + ".BGL", Landside + ".BGL"},
@@ -116,7 +118,8 @@ TEST(OptionFilesTest, SaveAndExitSwitchesTheFilesTheBoxesAsk) {
              w.SetBox(1, 0);
              w.SetBox(2, 0);
          },
-         {{Library + ".off", Library + ".BGL"}, {Apron + ".off", Apron + ".BGL"},
+         {{Library + ".off", Library + ".BGL"},
+          {Apron + ".off", Apron + ".BGL"},
           {Landside + ".off", Landside + ".BGL"}}},
         {"a hidden traffic box ticked by the default button still counts",
          {Library + ".off", Landside + ".off"},
@@ -136,8 +139,10 @@ TEST(OptionFilesTest, SaveAndExitSwitchesTheFilesTheBoxesAsk) {
         {"the default button switches every file on, landclass included",
          {Library + ".off", Airliner + ".OFF", GeneralAviation + ".bak", Cars, Landclass + ".off"},
          [](SceneryWorld& w) { DefaultButtonClick(w.main); },
-         {{Library + ".bgl", Library + ".off"}, {Airliner + ".bgl", Airliner + ".OFF"},
-          {GeneralAviation + ".bgl", GeneralAviation + ".bak"}, {Cars + ".bgl", Cars},
+         {{Library + ".bgl", Library + ".off"},
+          {Airliner + ".bgl", Airliner + ".OFF"},
+          {GeneralAviation + ".bgl", GeneralAviation + ".bak"},
+          {Cars + ".bgl", Cars},
           {Landclass + ".bgl", Landclass + ".off"}}},
         {"switched off: any case of .BGL becomes .off",
          {Cars + ".BgL", Lamps + ".bgl"},
@@ -149,7 +154,8 @@ TEST(OptionFilesTest, SaveAndExitSwitchesTheFilesTheBoxesAsk) {
         {"both files of a stem: the switched one replaces the stale one",
          {Cars + ".BGL", Cars + ".off", Terminal + ".bgl", Terminal + ".off"},
          [](SceneryWorld& w) { w.SetBox(5, 0); },
-         {{Cars + ".off", Cars + ".BGL"}, {Terminal + ".bgl", Terminal + ".bgl"},
+         {{Cars + ".off", Cars + ".BGL"},
+          {Terminal + ".bgl", Terminal + ".bgl"},
           {Terminal + ".off", Terminal + ".off"}}},
         {"switched on: the first name listed takes the stem and .bgl, a stale .BGL goes",
          {Airliner + ".bak", Airliner + ".BGL", Airliner + ".off"},
@@ -232,9 +238,9 @@ TEST(OptionFilesTest, AFailedRenameIsReportedAndTheOtherFilesAreStillSwitched) {
     EXPECT_EQ(w.dialogs.shown[0].text,
               "Error while file rename of\n" + w.Path(Apron + ".BGL") + "\nto\n" + w.Path(Apron + ".off") +
                   "\nDiscription:The process cannot access the file because it is being used by another process.\r\n");
-    EXPECT_EQ(w.Files(), (Disk{{Apron + ".BGL", Apron + ".BGL"},
-                               {Library + ".off", Library + ".BGL"},
-                               {Cars + ".off", Cars + ".BGL"}}));
+    EXPECT_EQ(
+        w.Files(),
+        (Disk{{Apron + ".BGL", Apron + ".BGL"}, {Library + ".off", Library + ".BGL"}, {Cars + ".off", Cars + ".BGL"}}));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace setvora::testing {
 namespace {
 
 const std::array<std::string, 9> Stems = {
-    "Trelkon-XKTB-FLIB",    "Trelkon-XKTB-VOR",     "Trelkon-XKTB-ZUF", "XKTB_OBJ-Stat-AC",   "XKTB_OBJ-Stat-GA",
-    "XKTB_OBJ-Cars",        "XKTB_EFF-Apronlights", "XKTB_DYN-Apron",   "XKTB_CVX-LANDCLASS",
+    "Trelkon-XKTB-FLIB", "Trelkon-XKTB-VOR",     "Trelkon-XKTB-ZUF", "XKTB_OBJ-Stat-AC",   "XKTB_OBJ-Stat-GA",
+    "XKTB_OBJ-Cars",     "XKTB_EFF-Apronlights", "XKTB_DYN-Apron",   "XKTB_CVX-LANDCLASS",
 };
 const std::vector<std::string> SeasonalBases = {"XKTB_SEASON-Trees", "XKTB_SEASON-Fields", "XKTB_SEASON-Snow"};
 
@@ -168,8 +168,8 @@ private:
         const int pairs = std::uniform_int_distribution<int>(0, 3)(random_);
         for (int i = 0; i < pairs; ++i) {
             // Now and then a variant of one of the option files.
-            const std::string base = chance(35) ? Stems[std::uniform_int_distribution<std::size_t>(0, 8)(random_)]
-                                                : pick(SeasonalBases);
+            const std::string base =
+                chance(35) ? Stems[std::uniform_int_distribution<std::size_t>(0, 8)(random_)] : pick(SeasonalBases);
             if (!bases.insert(base).second) continue;
             AddGroup(base + pick<std::string>({"-Orbx", "-ORBX", "-orbx"}));
             if (std::find(Stems.begin(), Stems.end(), base) == Stems.end()) AddGroup(base);
@@ -197,9 +197,9 @@ private:
         for (std::size_t i = 0; i < Stems.size(); ++i) {
             const std::string fileName = start.First(Stems[i] + ".*");
             const std::string upper = UpperCase(fileName);
-            const int current = fileName.empty()                                        ? -1
+            const int current = fileName.empty()                                                ? -1
                                 : upper.size() >= 4 && upper.substr(upper.size() - 4) == ".BGL" ? 1
-                                                                                                 : 0;
+                                                                                                : 0;
             model.SwitchOption(fileName, Stems[i], current, wanted[i]);
         }
         return {model.Result(), true};

@@ -68,31 +68,52 @@ struct SwitchCase {
 
 TEST(SeasonalVariantsTest, ThePassSwitchesVariantsAndCounterpartsAsTheBoxAsks) {
     const SwitchCase cases[] = {
-        {"ticked: the variant on, the counterpart off", {"A-Orbx.off", "A.BGL"}, 1,
+        {"ticked: the variant on, the counterpart off",
+         {"A-Orbx.off", "A.BGL"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx.off"}, {"A.off", "A.BGL"}}},
-        {"unticked: the variant off, the counterpart on", {"A-Orbx.BGL", "A.off"}, 0,
+        {"unticked: the variant off, the counterpart on",
+         {"A-Orbx.BGL", "A.off"},
+         0,
          {{"A-Orbx.off", "A-Orbx.BGL"}, {"A.BGL", "A.off"}}},
-        {"already as asked: nothing happens", {"A-Orbx.bgl", "A.off", "B-ORBX.Bgl", "B.OFF"}, 1,
+        {"already as asked: nothing happens",
+         {"A-Orbx.bgl", "A.off", "B-ORBX.Bgl", "B.OFF"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx.bgl"}, {"A.off", "A.off"}, {"B-ORBX.Bgl", "B-ORBX.Bgl"}, {"B.OFF", "B.OFF"}}},
-        {"already as asked, unticked", {"A-Orbx.off", "A.BGL"}, 0,
+        {"already as asked, unticked", {"A-Orbx.off", "A.BGL"}, 0, {{"A-Orbx.off", "A-Orbx.off"}, {"A.BGL", "A.BGL"}}},
+        {"listed twice, unticked: the .BGL variant goes, the .off stays",
+         {"A-Orbx.BGL", "A-Orbx.off", "A.BGL"},
+         0,
          {{"A-Orbx.off", "A-Orbx.off"}, {"A.BGL", "A.BGL"}}},
-        {"listed twice, unticked: the .BGL variant goes, the .off stays", {"A-Orbx.BGL", "A-Orbx.off", "A.BGL"}, 0,
-         {{"A-Orbx.off", "A-Orbx.off"}, {"A.BGL", "A.BGL"}}},
-        {"listed twice, ticked: the .off variant takes the .bgl name", {"A-Orbx.BGL", "A-Orbx.off", "A.off"}, 1,
+        {"listed twice, ticked: the .off variant takes the .bgl name",
+         {"A-Orbx.BGL", "A-Orbx.off", "A.off"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx.off"}, {"A.off", "A.off"}}},
-        {"ticked: a stale counterpart .off is replaced", {"A-Orbx.off", "A.BGL", "A.off"}, 1,
+        {"ticked: a stale counterpart .off is replaced",
+         {"A-Orbx.off", "A.BGL", "A.off"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx.off"}, {"A.off", "A.BGL"}}},
-        {"unticked: a counterpart listed before its .BGL file goes", {"A-Orbx.off", "A.bak", "A.BGL"}, 0,
+        {"unticked: a counterpart listed before its .BGL file goes",
+         {"A-Orbx.off", "A.bak", "A.BGL"},
+         0,
          {{"A-Orbx.off", "A-Orbx.off"}, {"A.BGL", "A.BGL"}}},
-        {"\".BGL\" with a further extension counts inactive in the pass", {"A-Orbx.BGL.off", "A.BGL"}, 1,
+        {"\".BGL\" with a further extension counts inactive in the pass",
+         {"A-Orbx.BGL.off", "A.BGL"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx.BGL.off"}, {"A.off", "A.BGL"}}},
         {"\"-ORBX\" in capitals", {"A-ORBX.off", "a.bgl"}, 1, {{"A-ORBX.bgl", "A-ORBX.off"}, {"A.off", "a.bgl"}}},
-        {"no extension, ticked: the variant takes .bgl", {"A-Orbx", "A.BGL"}, 1,
+        {"no extension, ticked: the variant takes .bgl",
+         {"A-Orbx", "A.BGL"},
+         1,
          {{"A-Orbx.bgl", "A-Orbx"}, {"A.off", "A.BGL"}}},
-        {"no extension, unticked: the bare counterpart takes .BGL", {"A-Orbx", "A"}, 0,
+        {"no extension, unticked: the bare counterpart takes .BGL",
+         {"A-Orbx", "A"},
+         0,
          {{"A-Orbx", "A-Orbx"}, {"A.BGL", "A"}}},
         // Its switched names would be its counterpart's: the normal file would be overwritten.
-        {"\"-Orbx\" only behind the first dot: left alone", {"A.x-Orbx.off", "A.BGL"}, 1,
+        {"\"-Orbx\" only behind the first dot: left alone",
+         {"A.x-Orbx.off", "A.BGL"},
+         1,
          {{"A.x-Orbx.off", "A.x-Orbx.off"}, {"A.BGL", "A.BGL"}}},
     };
     for (const SwitchCase& c : cases) {
@@ -145,10 +166,9 @@ TEST(SeasonalVariantsTest, AFailedRenameIsReportedAndThePassGoesOn) {
     EXPECT_TRUE(SwitchSeasonalVariants(w.main));
 
     EXPECT_EQ(w.dialogs.Titles(), std::vector<std::string>{"Error!"});
-    EXPECT_EQ(w.Files(), (Disk{{"A-Orbx.off", "A-Orbx.off"},
-                               {"A.off", "A.BGL"},
-                               {"B-Orbx.bgl", "B-Orbx.off"},
-                               {"B.off", "B.BGL"}}));
+    EXPECT_EQ(
+        w.Files(),
+        (Disk{{"A-Orbx.off", "A-Orbx.off"}, {"A.off", "A.BGL"}, {"B-Orbx.bgl", "B-Orbx.off"}, {"B.off", "B.BGL"}}));
 }
 
 }  // namespace

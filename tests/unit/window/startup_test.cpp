@@ -174,8 +174,7 @@ TEST_F(StartupTest, InstallationErrorsShowTheirBoxOverTheShownWindowAndEnd) {
              world.registry.Set(HKeyLocalMachine, SimulatorRegistryKey, SetupPathValue, std::string(" C:\\Gone "));
          },
          "P3D V4 Install Path could not be found: >C:\\Gone\\<", installError},
-        {"3 no executable",
-         [](InstalledWorld& world) { world.files.RemoveEntry("C:\\Sim Dir\\Prepar3d.EXE"); },
+        {"3 no executable", [](InstalledWorld& world) { world.files.RemoveEntry("C:\\Sim Dir\\Prepar3d.EXE"); },
          "Prepar3D.EXE not exists in the P3D Installpath:\nC:\\Sim Dir\\\nwhich is found in the Regkey: \n"
          "Computer\\HKEY_LOCAL_MACHINE\\SOFTWARE\\Lockheed Martin\\Prepar3D v4\\SetupPath",
          "Registation/Deactivation not possible, missing Prepar3D.exe"},

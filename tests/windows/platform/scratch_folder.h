@@ -16,8 +16,8 @@ public:
         static int counter = 0;
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
-        path_ = std::string(temp) + "setvora-" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(++counter);
+        path_ =
+            std::string(temp) + "setvora-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
         CreateDirectoryA(path_.c_str(), nullptr);
     }
     ~ScratchFolder() { RemoveTree(path_); }
@@ -48,7 +48,9 @@ public:
         return content;
     }
 
-    bool Exists(const std::string& name) const { return GetFileAttributesA(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool Exists(const std::string& name) const {
+        return GetFileAttributesA(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 
 private:
     static void RemoveTree(const std::string& folder) {

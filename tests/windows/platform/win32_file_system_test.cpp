@@ -40,10 +40,16 @@ TEST_F(Win32FileSystemTest, ListingKeepsOnlyLongNamesThatMatch) {
 }
 
 TEST_F(Win32FileSystemTest, ALiteralNameMatchesInAnyCaseButNeverAnotherFilesShortName) {
-    scratch.Write("Handbuch_Flugh\xE4" "fen.pdf", "");  // code page 1252: a umlaut
+    scratch.Write(
+        "Handbuch_Flugh\xE4"
+        "fen.pdf",
+        "");  // code page 1252: a umlaut
     scratch.Write("x.BGLX", "");
-    EXPECT_EQ(files.List(scratch.Path("HANDBUCH_FLUGH\xC4" "FEN.PDF"), false),
-              (std::vector<std::string>{"Handbuch_Flugh\xE4" "fen.pdf"}));
+    EXPECT_EQ(files.List(scratch.Path("HANDBUCH_FLUGH\xC4"
+                                      "FEN.PDF"),
+                         false),
+              (std::vector<std::string>{"Handbuch_Flugh\xE4"
+                                        "fen.pdf"}));
 
     char shortPath[MAX_PATH] = {};
     ASSERT_NE(GetShortPathNameA(scratch.Path("x.BGLX").c_str(), shortPath, MAX_PATH), 0u);

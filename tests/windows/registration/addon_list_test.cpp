@@ -13,11 +13,13 @@ std::string RealisticList(const std::string& addonFolder, int packages, int ownA
     std::string list;
     for (int i = 0; i < packages; ++i) {
         const std::string n = std::to_string(i);
-        if (i % 50 == 0) list += "[Discovery." + n + "]\r\nPATH=C:\\Users\\Pilot\\Documents\\Prepar3D v4 Add-ons\r\nACTIVE=TRUE\r\n\r\n";
+        if (i % 50 == 0)
+            list +=
+                "[Discovery." + n + "]\r\nPATH=C:\\Users\\Pilot\\Documents\\Prepar3D v4 Add-ons\r\nACTIVE=TRUE\r\n\r\n";
         list += "[Package." + n + "]\r\n";
         if (i == ownAt) {
-            list += "PATH=" + addonFolder + "\r\nTITLE=Norvanta-Brevaldt Halvesk\r\nACTIVE=" +
-                    (ownActive ? "TRUE" : "FALSE") + "\r\n";
+            list += "PATH=" + addonFolder +
+                    "\r\nTITLE=Norvanta-Brevaldt Halvesk\r\nACTIVE=" + (ownActive ? "TRUE" : "FALSE") + "\r\n";
         } else {
             list += "PATH=D:\\Flight Simulation\\Scenery Vendors\\Vendor " + n + "\\Airport with a long name " + n +
                     "\r\nTITLE=Airport " + n + "\r\nACTIVE=" + (i % 4 ? "TRUE" : "FALSE") + "\r\n";
@@ -59,7 +61,8 @@ TEST_F(WindowsAddonListTest, ReadsOddListsWithoutABox) {
 
 TEST_F(WindowsAddonListTest, AListThatCannotBeReadIsReported) {
     const std::string path = StandinInstallation::AddonListPath();
-    world.installation.WriteAddonList("[Package.0]\r\nPATH=" + world.installation.AddonFolder() + "\r\nACTIVE=TRUE\r\n");
+    world.installation.WriteAddonList("[Package.0]\r\nPATH=" + world.installation.AddonFolder() +
+                                      "\r\nACTIVE=TRUE\r\n");
     {
         const LockedFile locked(path);
         EXPECT_EQ(ReadAddonStatus(world.main), AddonUnknown);

@@ -40,8 +40,8 @@ protected:
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "SetvoraLauncherProbe";
         RegisterClassA(&windowClass);
-        owner.handle = CreateWindowExA(0, "SetvoraLauncherProbe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        owner.handle = CreateWindowExA(0, "SetvoraLauncherProbe", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
         EXPECT_NE(owner.handle, nullptr);
         SetWindowLongPtrA(owner.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&probe));
     }

@@ -46,7 +46,8 @@ TEST(WindowsRegistrationTest, RegistersThenDeregistersThroughTheSimulator) {
     EXPECT_EQ(world.installation.ReceivedCommandLines(),
               std::vector<std::string>{'"' + world.installation.Executable() +
                                        "\" -Configure: Category=Add-on Package, Operation=Add, "
-                                       "Title=Norvanta-Brevaldt Halvesk, Path=" + folder});
+                                       "Title=Norvanta-Brevaldt Halvesk, Path=" +
+                                       folder});
     EXPECT_EQ(world.installation.AddonList(), before + "\r\n[Package.1]\r\nPATH=" + folder +
                                                   "\r\nTITLE=Norvanta-Brevaldt Halvesk\r\nACTIVE=TRUE\r\n"
                                                   "REQUIRED=FALSE\r\n");

@@ -37,8 +37,7 @@ inline std::string CurrentTestName() {
 }
 
 struct StandinWorld {
-    explicit StandinWorld(const StandinParts& parts = {},
-                          DWORD waitLimitMs = Win32ProcessLauncher::DefaultWaitLimitMs)
+    explicit StandinWorld(const StandinParts& parts = {}, DWORD waitLimitMs = Win32ProcessLauncher::DefaultWaitLimitMs)
         : installation(CurrentTestName(), parts), system(installation.AddonFolder()), launcher(owner, waitLimitMs) {}
 
     std::vector<std::string> Copies() const { return FileNamesIn(installation.WorldSceneryFolder()); }

@@ -40,8 +40,9 @@ TEST_F(CheckedFileOperationsTest, CopyReplacesAndAFailedCopyDoesNotStopTheNext) 
     CopyFileChecked(files, dialogs, scratch.Path("ALT\\missing.BGL"), scratch.Path("World\\missing.BGL"));
     CopyFileChecked(files, dialogs, scratch.Path("ALT\\AFX_A_KLMALT.BGL"), scratch.Path("World\\AFX_A_KLMALT.BGL"));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, FileErrorText("Error while file copy from", scratch.Path("ALT\\missing.BGL"),
-                                                   scratch.Path("World\\missing.BGL"), files.Describe(ERROR_FILE_NOT_FOUND)));
+    EXPECT_EQ(dialogs.shown[0].text,
+              FileErrorText("Error while file copy from", scratch.Path("ALT\\missing.BGL"),
+                            scratch.Path("World\\missing.BGL"), files.Describe(ERROR_FILE_NOT_FOUND)));
     EXPECT_EQ(scratch.Read("World\\AFX_A_KLMALT.BGL"), "new");
 }
 

@@ -67,7 +67,7 @@ TEST(ProcessEnvironment, TheProcessListAnswersWhereTheQueryCannot) {
 
 TEST(ProcessEnvironment, GivesShellFoldersAsTheShellDoes) {
     EXPECT_EQ(GetShellFolderPath(35), "C:\\ProgramData");  // CSIDL_COMMON_APPDATA
-    EXPECT_EQ(GetShellFolderPath(0x7F), "");                 // no such folder
+    EXPECT_EQ(GetShellFolderPath(0x7F), "");               // no such folder
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ protected:
 
     void SetRaw(const std::string& name, DWORD type, const Bytes& bytes) const {
         UniqueKey opened;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  opened.Put(), nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, opened.Put(),
+                                  nullptr),
                   ERROR_SUCCESS);
         RegSetValueExA(opened.Get(), name.c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
     }
@@ -142,8 +142,10 @@ struct WriteCase {
 TEST_F(RegistryAccessTest, WritesTextUnlessToldFalseAndOnlyIntegersAsNumbers) {
     const WriteCase cases[] = {
         {"text", std::string("C:\\Sim Dir\\"), std::nullopt, 0, REG_SZ, TextBytes(std::string("C:\\Sim Dir\\", 12))},
-        {"a number with isString omitted", std::int32_t{110}, std::nullopt, 0, REG_SZ, TextBytes(std::string("110", 4))},
-        {"isString given as the integer 0", std::int16_t{-5}, std::int32_t{0}, 0, REG_SZ, TextBytes(std::string("-5", 3))},
+        {"a number with isString omitted", std::int32_t{110}, std::nullopt, 0, REG_SZ,
+         TextBytes(std::string("110", 4))},
+        {"isString given as the integer 0", std::int16_t{-5}, std::int32_t{0}, 0, REG_SZ,
+         TextBytes(std::string("-5", 3))},
         {"isString true", std::int32_t{7}, true, 0, REG_SZ, TextBytes(std::string("7", 2))},
         {"a truth value as text", true, std::nullopt, 0, REG_SZ, TextBytes(std::string("True", 5))},
         {"a floating-point number as text", 1.5, std::nullopt, 0, REG_SZ, TextBytes(std::string("1.5", 4))},

@@ -55,7 +55,12 @@ TEST_F(MainWindowTest, ControlsAreWindowsControlsWithTheirCaptionsAndPlaces) {
     const char* defaultCaption = "Reset all to Default            (Press before install Fixes)";
     const std::vector<ControlCase> cases{
         {{cbOrbx, 0}, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX, "Use FTX GEN Seasions", frmSelect, {3, 15, 198, 33}},
-        {{cbSelect, 8}, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX, "Disable Landclasses of Airport", frmSelect,
+        {{cbSelect, 8},
+         "Button",
+         BS_TYPEMASK,
+         BS_AUTOCHECKBOX,
+         "Disable Landclasses of Airport",
+         frmSelect,
          {3, 30, 198, 48}},
         {{cbSelect, 1}, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX, "Apron ", frmSelect, {3, 66, 198, 84}},
         {{cbSelect, 5}, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX, "Parking Cars", frmSelect, {3, 171, 228, 189}},
@@ -115,7 +120,9 @@ TEST_F(MainWindowTest, WindowHasAFixedBorderNoMaximiseBoxAndTheLayoutsClientArea
 }
 
 TEST_F(MainWindowTest, DesignedVisibilityAndTheTemplateBoxStaysOutOfView) {
-    auto visible = [&](Control control) { return (GetWindowLongA(window.ControlHandle(control), GWL_STYLE) & WS_VISIBLE) != 0; };
+    auto visible = [&](Control control) {
+        return (GetWindowLongA(window.ControlHandle(control), GWL_STYLE) & WS_VISIBLE) != 0;
+    };
     EXPECT_TRUE(visible({cbOrbx, 0}));
     EXPECT_TRUE(visible({cbSelect, 8}));
     for (int i = 0; i <= 7; ++i) EXPECT_FALSE(visible({cbSelect, i})) << i;
@@ -167,7 +174,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         for (int i = 1; i <= 7; ++i) window.SetVisible({cbSelect, i}, i != 5);  // box 5's file is missing
-        window.SetVisible({cbSelect, 0}, true);                                   // but it stays disabled
+        window.SetVisible({cbSelect, 0}, true);                                 // but it stays disabled
         window.ShowWindow();
         Pump();
     }
@@ -184,9 +191,9 @@ protected:
     }
 
     std::vector<HWND> Cycle() {
-        return {Handle(cbOrbx),     Handle(cbSelect, 8), Handle(cbSelect, 1), Handle(cbSelect, 2),
+        return {Handle(cbOrbx),      Handle(cbSelect, 8), Handle(cbSelect, 1), Handle(cbSelect, 2),
                 Handle(cbSelect, 3), Handle(cbSelect, 4), Handle(cbSelect, 6), Handle(cbSelect, 7),
-                Handle(cbAddon),    Handle(btnDefault),  Handle(btnManual),   Handle(btnExit)};
+                Handle(cbAddon),     Handle(btnDefault),  Handle(btnManual),   Handle(btnExit)};
     }
 };
 

@@ -74,8 +74,8 @@ TEST_F(PicturesTest, OnlyExactlyYellowIsLeftUndrawn) {
 }
 
 TEST_F(PicturesTest, ButtonPicturesAreDecodedOnAYellowGroundThatTheButtonHides) {
-    for (int id : {IDR_BUTTON_REGISTER, IDR_BUTTON_DEREGISTER, IDR_BUTTON_DEFAULT, IDR_BUTTON_MANUAL,
-                   IDR_BUTTON_EXIT}) {
+    for (int id :
+         {IDR_BUTTON_REGISTER, IDR_BUTTON_DEREGISTER, IDR_BUTTON_DEFAULT, IDR_BUTTON_MANUAL, IDR_BUTTON_EXIT}) {
         SCOPED_TRACE(id);
         Picture picture = LoadResource(id);
         ASSERT_EQ(picture.Width(), 32);

@@ -114,7 +114,8 @@ TEST_F(WindowEventsTest, SaveButtonCarriesItsTooltip) {
             auto& s = *reinterpret_cast<Search*>(found);
             char name[64] = {};
             GetClassNameA(candidate, name, sizeof name);
-            if (GetWindow(candidate, GW_OWNER) == s.owner && std::string(name) == TOOLTIPS_CLASSA) s.tooltip = candidate;
+            if (GetWindow(candidate, GW_OWNER) == s.owner && std::string(name) == TOOLTIPS_CLASSA)
+                s.tooltip = candidate;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
