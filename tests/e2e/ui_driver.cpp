@@ -47,15 +47,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD limitMs) {
-    const ULONGLONG end = GetTickCount64() + limitMs;
-    while (!condition()) {
-        if (GetTickCount64() >= end) return false;
-        Sleep(10);
-    }
-    return true;
-}
-
 std::string WindowText(HWND window) {
     char text[2048] = "";
     // Across processes WM_GETTEXT reads a control's text; a hung window gives "".

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
+#include "wait_until.h"
 
 namespace setvora::e2e {
 
-constexpr DWORD WaitLimitMs = 20000;
-
-// Polls `condition` until it holds (true) or the time limit has passed (false).
-bool WaitUntil(const std::function<bool()>& condition, DWORD limitMs = WaitLimitMs);
+using testing::WaitLimitMs;
+using testing::WaitUntil;
 
 std::string WindowText(HWND window);
 

@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include "wait_until.h"
+
 namespace setvora {
 namespace {
 
@@ -34,11 +36,7 @@ public:
 private:
     void Answer(const std::string& title, int button) {
         HWND box = nullptr;
-        for (int waited = 0; !box && waited < 10000; waited += 10) {
-            box = FindWindowA("#32770", title.c_str());
-            if (!box) Sleep(10);
-        }
-        if (!box) return;
+        if (!testing::WaitUntil([&] { return (box = FindWindowA("#32770", title.c_str())) != nullptr; }, 10000)) return;
         seen_.found = true;
         char text[1024] = {};
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);

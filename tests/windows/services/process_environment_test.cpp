@@ -5,33 +5,23 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <functional>
-
 #include "probe_program.h"
+#include "wait_until.h"
 
 namespace setvora::ConfigFunctions {
 namespace {
-
-// Polls until `condition` holds or ten seconds have passed.
-bool Eventually(const std::function<bool()>& condition) {
-    for (int waited = 0; waited < 10000; waited += 20) {
-        if (condition()) return true;
-        Sleep(20);
-    }
-    return condition();
-}
 
 TEST(ProcessEnvironment, WineAlwaysGrantsAdministratorRights) { EXPECT_TRUE(HasAdminRights()); }
 
 TEST(ProcessEnvironment, FindsARunningProgramByItsNameInAnyCase) {
     testing::RunningProbe probe;
     ASSERT_TRUE(probe.Started());
-    EXPECT_TRUE(Eventually([] { return IsProcessRunning("SVPROBE.EXE"); }));
+    EXPECT_TRUE(testing::WaitUntil([] { return IsProcessRunning("SVPROBE.EXE"); }, 10000));
     EXPECT_EQ(QueryProcessThroughWmi("svprobe.exe"), true);
     EXPECT_EQ(FindProcessInSnapshot("SvPrObE.eXe"), true);
 
     probe.Stop();
-    EXPECT_TRUE(Eventually([] { return !IsProcessRunning("SvProbe.exe"); }));
+    EXPECT_TRUE(testing::WaitUntil([] { return !IsProcessRunning("SvProbe.exe"); }, 10000));
 }
 
 TEST(ProcessEnvironment, AProgramThatDoesNotRunIsNotFound) {
@@ -59,7 +49,7 @@ TEST(ProcessEnvironment, TheProcessListAnswersWhereTheQueryCannot) {
     {
         testing::RunningProbe probe(copy);
         ASSERT_TRUE(probe.Started());
-        EXPECT_TRUE(Eventually([] { return IsProcessRunning("SV'PROBE.EXE"); }));
+        EXPECT_TRUE(testing::WaitUntil([] { return IsProcessRunning("SV'PROBE.EXE"); }, 10000));
         EXPECT_NE(QueryProcessThroughWmi("SV'PROBE.EXE"), true);
     }
     DeleteFileA(copy.c_str());
