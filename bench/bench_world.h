@@ -9,9 +9,9 @@
 #include "fake_main_view.h"
 #include "fake_process_launcher.h"
 #include "fake_system_environment.h"
-#include "platform/win32/win32_ini_files.h"
-#include "platform/win32/win32_registry.h"
-#include "window/main_state.h"
+#include "services/win32/win32_ini_files.h"
+#include "services/win32/win32_registry.h"
+#include "state/main_state.h"
 
 namespace setvora::bench {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "window/main_view.h"
+#include "state/main_view.h"
 
 namespace setvora {
 

@@ -3,7 +3,7 @@
 // changed once start-up is over, the pointer over a box shows its preview and
 // over the preview box the overview, and the default button resets the boxes.
 
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

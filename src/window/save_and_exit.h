@@ -4,7 +4,7 @@
 // boxes ask for, brings the altitude-correction files in line and ends the
 // program.
 
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

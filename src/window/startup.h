@@ -4,7 +4,7 @@
 // running simulator, after asking for its own elevated restart, on an
 // installation error and after "DEACTIVATE" on the command line.
 
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "window/main_view.h"
+#include "state/main_view.h"
 
 namespace setvora::testing {
 

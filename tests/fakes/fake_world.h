@@ -8,7 +8,7 @@
 #include "fake_process_launcher.h"
 #include "fake_registry.h"
 #include "fake_system_environment.h"
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora::testing {
 

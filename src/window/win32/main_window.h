@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/win32/window_owner.h"
+#include "state/main_view.h"
 #include "window/layout.h"
-#include "window/main_view.h"
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
 #include "window/win32/main_events.h"

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/win32/win32_system_environment.h"
 #include "probe_program.h"
+#include "services/win32/win32_system_environment.h"
 
 namespace setvora {
 namespace {

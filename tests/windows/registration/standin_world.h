@@ -11,11 +11,11 @@
 #include "fake_main_view.h"
 #include "platform/win32/process_launcher_win32.h"
 #include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_ini_files.h"
-#include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_system_environment.h"
+#include "services/win32/win32_ini_files.h"
+#include "services/win32/win32_registry.h"
+#include "services/win32/win32_system_environment.h"
 #include "standin_installation.h"
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora::testing {
 

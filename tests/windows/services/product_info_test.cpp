@@ -5,8 +5,8 @@
 
 #include "fake_system_environment.h"
 #include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_ini_files.h"
 #include "scratch_folder.h"
+#include "services/win32/win32_ini_files.h"
 
 namespace setvora::ConfigFunctions {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/process_launcher.h"
 #include "platform/registry.h"
 #include "platform/system_environment.h"
-#include "window/main_view.h"
+#include "state/main_view.h"
 
 namespace setvora {
 

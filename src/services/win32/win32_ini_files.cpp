@@ -1,4 +1,4 @@
-#include "platform/win32/win32_ini_files.h"
+#include "services/win32/win32_ini_files.h"
 
 #include "services/win32/ini_access.h"
 

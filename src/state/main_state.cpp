@@ -1,4 +1,4 @@
-#include "window/main_state.h"
+#include "state/main_state.h"
 
 namespace setvora {
 

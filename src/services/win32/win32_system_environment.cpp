@@ -1,4 +1,4 @@
-#include "platform/win32/win32_system_environment.h"
+#include "services/win32/win32_system_environment.h"
 
 #include <windows.h>
 

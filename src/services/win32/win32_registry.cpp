@@ -1,4 +1,4 @@
-#include "platform/win32/win32_registry.h"
+#include "services/win32/win32_registry.h"
 
 #include "services/win32/registry_access.h"
 
