@@ -1,5 +1,5 @@
 // Setvora.exe: builds the real implementations of the seams, creates the
-// window hidden, runs start-up as its Load event (which shows the window), and
+// window hidden, raises its Load event (start-up, which shows the window), and
 // runs the message loop until the window is destroyed.
 
 #include <windows.h>
@@ -29,6 +29,7 @@ class LogicEvents final : public MainEvents {
 public:
     explicit LogicEvents(Main& main) : main_(main) {}
 
+    void Load() override { LoadMain(main_); }
     void Unload() override { UnloadMain(main_); }
     void Resize() override { ResizeMain(main_); }
     void AddonButtonClick() override { setvora::AddonButtonClick(main_); }
@@ -77,7 +78,7 @@ int Run(HINSTANCE instance) {
     LogicEvents events(main);
     window.SetEvents(&events);
 
-    LoadMain(main);
+    window.Load();
     window.RethrowPendingException();
     return window.RunMessageLoop();
 }

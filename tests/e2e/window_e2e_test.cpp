@@ -197,6 +197,39 @@ TEST_F(WindowE2e, RegisterButtonRemovesAndRegistersAgain) {
     EXPECT_EQ(running.Process().WaitForExit(), 0u);
 }
 
+// The wait for the simulator keeps the window painting, so a close request
+// reaches it meanwhile: it is answered once the removal has been reported.
+TEST_F(WindowE2e, CloseRequestDuringTheConfigureCommandWaitsForItsReport) {
+    RunningWindow running(setup_);
+    ASSERT_TRUE(running.Started());
+    ASSERT_TRUE(running.Toggle("Parking Cars"));
+    setup_.Simulator().SetMode("sleep 3000");
+    const char* const removeTitle = "Remove Airport in P3D Addon List";
+
+    Click(running.RegisterButton());
+    const MessageBoxSeen question = running.Process().WaitForBox(removeTitle);
+    ASSERT_TRUE(question.handle);
+    ASSERT_TRUE(Answer(question, IDYES));
+    ASSERT_TRUE(WaitUntil([&] { return !setup_.Simulator().ReceivedCommandLines().empty(); }));
+    AskToClose(running.Window());
+
+    const MessageBoxSeen report = running.Process().WaitForBox(removeTitle);
+    ASSERT_TRUE(report.handle);
+    EXPECT_EQ(report.text, "Airport addon successful remove from P3D Addon List");
+    EXPECT_TRUE(report.ownerVisible);
+    EXPECT_EQ(running.Process().OpenBoxTitles(), std::vector<std::string>{removeTitle});
+    ASSERT_TRUE(Answer(report, IDOK));
+    const MessageBoxSeen save = running.Process().WaitForBox(SaveQuestion);
+    ASSERT_TRUE(save.handle);
+    ASSERT_TRUE(Answer(save, IDYES));
+    EXPECT_EQ(running.Process().WaitForExit(), 0u);
+
+    EXPECT_FALSE(setup_.ListNamesAddon());
+    EXPECT_TRUE(setup_.AltitudeCopies().empty()) << "no copy beside a removed entry";
+    const Names files = setup_.SceneryFiles();
+    EXPECT_NE(std::find(files.begin(), files.end(), "XKTB_OBJ-Cars.off"), files.end());
+}
+
 // A seasonal variant whose normal file is missing.
 class MissingCounterpartE2e : public WindowE2e {
 protected:

@@ -49,9 +49,16 @@ HBRUSH MainWindow::Brush(Colour colour) {
     return brush.Get();
 }
 
+// None when the control shows no picture, or when the system refuses the
+// memory for it: the control is then drawn without its picture.
 const Picture* MainWindow::PictureOf(Control control, bool masked) {
     const auto it = pictures_.find({static_cast<int>(control.name), control.index});
-    return it == pictures_.end() ? nullptr : pictureCache_.Get(it->second, masked, dpi_);
+    if (it == pictures_.end()) return nullptr;
+    try {
+        return pictureCache_.Get(it->second, masked, dpi_);
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 // Paints what a container shows (its colour, then its picture from the

@@ -46,4 +46,21 @@ private:
     HGDIOBJ previous_;
 };
 
+// BeginPaint and EndPaint: the update region is validated even when painting
+// fails half-way, so the window is not asked to paint again without end.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    HDC Dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 }  // namespace setvora

@@ -9,6 +9,7 @@ class MainEvents {
 public:
     virtual ~MainEvents() = default;
 
+    virtual void Load() = 0;    // start-up, before the window is shown
     virtual void Unload() = 0;  // the window is about to close
     virtual void Resize() = 0;  // its size or state changed
 

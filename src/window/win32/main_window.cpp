@@ -31,39 +31,60 @@ std::pair<int, int> Key(Control control) { return {static_cast<int>(control.name
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, WindowOwner& owner)
-    : instance_(instance), owner_(owner), layout_(DesignLayout()), pictureCache_(instance) {
+MainWindow::MainWindow(HINSTANCE instance, WindowOwner& owner, PictureSource pictures)
+    : instance_(instance),
+      owner_(owner),
+      layout_(DesignLayout()),
+      pictureCache_(pictures ? std::move(pictures) : ResourcePictures(instance)) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     RegisterClasses(instance, WindowProcedure);
     window_ = CreateWindowExA(kMainExStyle, kMainClass, "", kMainStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                               nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window cannot be created");
-    dpi_ = WindowDpi(window_);
-    CreateControls();
-    CreateTooltips();
-    ApplyLayout();
+    try {
+        dpi_ = WindowDpi(window_);
+        CreateControls();
+        CreateTooltips();
+        ApplyLayout();
+    } catch (...) {
+        // No destructor runs for an object left half made: its window must not
+        // outlive it, or the next message would reach a destroyed object.
+        DestroyQuietly();
+        throw;
+    }
 }
 
-MainWindow::~MainWindow() {
-    if (IsWindow(window_)) {
-        // Gone without the close handling: no events and no quit message now.
-        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-        if (owner_.handle == window_) owner_.handle = nullptr;
-        DestroyWindow(window_);  // and the tooltip that it owns
-    }
+MainWindow::~MainWindow() { DestroyQuietly(); }
+
+void MainWindow::DestroyQuietly() {
+    if (!IsWindow(window_)) return;
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    if (owner_.handle == window_) owner_.handle = nullptr;
+    DestroyWindow(window_);  // and the tooltip that it owns
 }
 
 HWND MainWindow::ControlHandle(Control control) const { return handles_.at(Position(control)); }
 
 template <typename Handler>
 void MainWindow::Raise(Handler handler) {
+    handlers_.Run([this, handler] {
+        if (IsWindow(window_)) Call(handler);  // an event held while the window closed is dropped
+    });
+}
+
+template <typename Handler>
+void MainWindow::Call(Handler handler) {
     if (!events_) return;
     try {
         handler(*events_);
     } catch (...) {
         if (!pending_) pending_ = std::current_exception();
     }
+}
+
+void MainWindow::Load() {
+    Raise([](MainEvents& events) { events.Load(); });
 }
 
 void MainWindow::ProcessMessage(MSG& message) {
@@ -91,15 +112,26 @@ LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM w
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    return window == self->window_ ? self->HandleMessage(window, message, wParam, lParam)
-                                   : self->HandlePanelMessage(window, message, wParam, lParam);
+    try {
+        return window == self->window_ ? self->HandleMessage(window, message, wParam, lParam)
+                                       : self->HandlePanelMessage(window, message, wParam, lParam);
+    } catch (...) {
+        // Painting or placing failed (the system refused a bitmap, a font or
+        // memory): the window goes on without what could not be drawn.
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }
 
 LRESULT CALLBACK MainWindow::BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                           DWORD_PTR self) {
     if (message == WM_MOUSEMOVE) {
-        reinterpret_cast<MainWindow*>(self)->Raise(
-            [&](MainEvents& events) { events.SelectBoxMouseMove(static_cast<int>(index)); });
+        const int boxIndex = static_cast<int>(index);
+        try {
+            reinterpret_cast<MainWindow*>(self)->Raise(
+                [boxIndex](MainEvents& events) { events.SelectBoxMouseMove(boxIndex); });
+        } catch (...) {
+            // No memory to hold the event: the pointer's move is not shown.
+        }
     }
     return DefSubclassProc(box, message, wParam, lParam);
 }
@@ -155,7 +187,8 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
             OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            CloseWindow();
+            // A close request from outside waits for a running handler to end.
+            handlers_.Run([this] { CloseWindow(); });
             return 0;
         case WM_DESTROY:
             if (owner_.handle == window) owner_.handle = nullptr;
@@ -173,9 +206,8 @@ LRESULT MainWindow::HandlePanelMessage(HWND panel, UINT message, WPARAM wParam, 
         case WM_ERASEBKGND:
             return TRUE;  // WM_PAINT covers the whole panel
         case WM_PAINT: {
-            PAINTSTRUCT paint;
-            PaintPanel(panel, BeginPaint(panel, &paint));
-            EndPaint(panel, &paint);
+            const PaintScope paint(panel);
+            PaintPanel(panel, paint.Dc());
             return 0;
         }
         case WM_PRINTCLIENT:
@@ -193,7 +225,7 @@ LRESULT MainWindow::HandlePanelMessage(HWND panel, UINT message, WPARAM wParam, 
 
 void MainWindow::OnCommand(Control control, int code) {
     if (code != BN_CLICKED) return;  // STN_CLICKED has the same value
-    Raise([&](MainEvents& events) {
+    Raise([control](MainEvents& events) {
         switch (control.name) {
             case ControlName::cbAddon:
                 events.AddonButtonClick();
@@ -291,10 +323,12 @@ void MainWindow::ShowWindow() {
     FocusFirstControl();
 }
 
+// The logic closes the window from inside its own handler (Save + Exit after a
+// missing file), so the close handling runs at once, not after that handler.
 void MainWindow::CloseWindow() {
     if (closing_) return;  // the close handling is already running
     closing_ = true;
-    Raise([](MainEvents& events) { events.Unload(); });
+    Call([](MainEvents& events) { events.Unload(); });
     DestroyWindow(window_);
 }
 

@@ -3,7 +3,8 @@
 // control (check boxes are check-box buttons, labels and headings are static
 // controls with their captions, picture buttons are buttons named by their
 // caption), painted in the layout's colours and fonts and scaled to the
-// window's DPI. It raises the controls' events on a MainEvents.
+// window's DPI. It raises the controls' events on a MainEvents, one handler at
+// a time: an event that arrives while a handler runs is handled after it.
 
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 
 #include "platform/win32/window_owner.h"
 #include "state/main_view.h"
+#include "window/handler_queue.h"
 #include "window/layout.h"
 #include "window/win32/dpi.h"
 #include "window/win32/gdi_handles.h"
@@ -30,8 +32,9 @@ inline constexpr DWORD kMainExStyle = WS_EX_CONTROLPARENT;
 
 class MainWindow final : public MainView {
 public:
-    // Creates the window hidden, with its controls as designed.
-    MainWindow(HINSTANCE instance, WindowOwner& owner);
+    // Creates the window hidden, with its controls as designed. `pictures`
+    // replaces the pictures of the program's resources.
+    MainWindow(HINSTANCE instance, WindowOwner& owner, PictureSource pictures = {});
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -41,6 +44,8 @@ public:
     HWND ControlHandle(Control control) const;
     int Dpi() const { return dpi_; }
 
+    // Raises the Load event: start-up runs as the window's first handler.
+    void Load();
     // One message of the message loop: Tab and Shift+Tab follow the tab
     // order, the other dialog keys work as in a dialog. A handler's exception
     // is kept out of the window procedure and thrown again from here.
@@ -68,8 +73,13 @@ private:
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandlePanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleSharedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Raise holds the event while another handler runs; Call runs it at once.
     template <typename Handler>
     void Raise(Handler handler);
+    template <typename Handler>
+    void Call(Handler handler);
+    // Destroys the window without its close handling: no events, no quit message.
+    void DestroyQuietly();
 
     // control_windows.cpp: creating the controls and placing them at the DPI.
     void CreateControls();
@@ -119,6 +129,7 @@ private:
     HWND lastFocus_ = nullptr;
     int dpi_ = kDesignDpi;
     bool closing_ = false;
+    HandlerQueue handlers_;
     std::exception_ptr pending_;
 };
 

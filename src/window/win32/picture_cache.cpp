@@ -4,10 +4,14 @@
 
 namespace setvora {
 
+PictureSource ResourcePictures(HINSTANCE instance) {
+    return [instance](int resourceId) { return LoadPictureResource(instance, resourceId); };
+}
+
 const Picture* PictureCache::Source(Key key) {
     auto it = sources_.find(key);
     if (it == sources_.end()) {
-        std::optional<Picture> picture = LoadPictureResource(instance_, key.first);
+        std::optional<Picture> picture = source_(key.first);
         if (picture && key.second) ClearColour(*picture, kMaskYellow);
         it = sources_.emplace(key, std::move(picture)).first;
     }

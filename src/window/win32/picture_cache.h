@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -13,18 +14,25 @@
 
 namespace setvora {
 
+// Decodes the picture of a resource; none when there is no such resource.
+using PictureSource = std::function<std::optional<Picture>(int resourceId)>;
+
+// The pictures of a module's resources.
+PictureSource ResourcePictures(HINSTANCE instance);
+
 class PictureCache {
 public:
-    explicit PictureCache(HINSTANCE instance) : instance_(instance) {}
+    explicit PictureCache(PictureSource source) : source_(std::move(source)) {}
 
     // The picture of a resource at this DPI; none when the resource is missing.
+    // Throws when the system refuses the memory for it.
     const Picture* Get(int resourceId, bool masked, int dpi);
 
 private:
     using Key = std::pair<int, bool>;
     const Picture* Source(Key key);
 
-    HINSTANCE instance_;
+    PictureSource source_;
     std::map<Key, std::optional<Picture>> sources_;
     std::map<Key, Picture> scaled_;
     int scaledDpi_ = 0;

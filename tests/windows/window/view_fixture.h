@@ -19,6 +19,7 @@ public:
     std::function<void()> onUnload;
     std::function<void()> onSelectBoxClick;
 
+    void Load() override { raised.push_back("Load"); }
     void Unload() override {
         raised.push_back("Unload");
         if (onUnload) onUnload();

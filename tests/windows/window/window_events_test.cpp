@@ -138,6 +138,28 @@ TEST_F(WindowEventsTest, HandlersExceptionIsThrownAgainByTheMessageLoopNotInside
     EXPECT_NO_THROW(Pump());
 }
 
+// A handler that waits lets messages be dispatched meanwhile: what they would
+// raise waits until the handler has returned, the close request included.
+TEST_F(WindowEventsTest, EventsArrivingWhileAHandlerRunsAreHandledAfterIt) {
+    int clicks = 0;
+    events.onSelectBoxClick = [&] {
+        if (++clicks > 1) return;
+        SendMessageA(Handle(cbSelect, 3), BM_CLICK, 0, 0);
+        PostMessageA(Handle(cbSelect, 4), BM_CLICK, 0, 0);
+        Pump();
+        SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
+        events.raised.push_back("first handler returns");
+    };
+
+    SendMessageA(Handle(cbSelect, 2), BM_CLICK, 0, 0);
+
+    EXPECT_EQ(events.raised, (std::vector<std::string>{"SelectBoxClick 2", "first handler returns", "SelectBoxClick 3",
+                                                       "SelectBoxClick 4", "Unload"}));
+    EXPECT_FALSE(IsWindow(window.Handle()));
+    Pump();
+    EXPECT_TRUE(quitPosted);
+}
+
 TEST_F(WindowEventsTest, ClosingRunsTheCloseHandlingOnceAndEndsTheLoop) {
     for (const bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox ? "close box" : "CloseWindow");
