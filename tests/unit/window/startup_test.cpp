@@ -90,6 +90,7 @@ TEST_F(StartupTest, WithoutRightsRestartsElevatedWithTheLastActionWordAndEnds) {
     for (const Case& c : cases) {
         InstalledWorld world;
         world.system.adminRights = false;
+        world.system.canElevate = true;
         world.system.programFileName = "SetvoraTool";
         world.system.commandLine = c.commandLine;
         EXPECT_THROW(LoadMain(world.main), ProgramEnded) << c.commandLine;
@@ -107,6 +108,29 @@ TEST_F(StartupTest, WithoutRightsRestartsElevatedWithTheLastActionWordAndEnds) {
         EXPECT_EQ(world.view.windowCaption, "");  // nothing after the restart request ran
         EXPECT_TRUE(world.launcher.started.empty());
     }
+}
+
+// Elevation cannot help a full or unsplit token: a restart would lack the
+// rights again and restart without end.
+TEST_F(StartupTest, WithoutRightsThatElevationCanGiveSaysSoAndEnds) {
+    w.system.adminRights = false;
+    w.system.commandLine = "ACTIVATE";
+    RecordScenes();
+
+    EXPECT_TRUE(Load());
+
+    ASSERT_EQ(w.dialogs.shown.size(), 1u);
+    const ShownMessage& box = w.dialogs.shown[0];
+    EXPECT_EQ(box.text,
+              "The Configuration needs administrator rights, and Windows cannot give them to it here. "
+              "Please start the Configuration as administrator.");
+    EXPECT_EQ(box.title, "No Administrator Rights");
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(scenes[0].windowShown);
+    EXPECT_TRUE(w.launcher.shellRequests.empty());
+    EXPECT_TRUE(w.launcher.started.empty());
+    EXPECT_EQ(w.view.windowCaption, "");  // nothing after the box ran
 }
 
 TEST_F(StartupTest, FillsTitlesVersionManualOverviewAndCaption) {
