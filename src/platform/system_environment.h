@@ -11,6 +11,10 @@ public:
     virtual ~SystemEnvironment() = default;
 
     virtual bool HasAdminRights() = 0;
+    // Whether a restart through the elevation prompt can give the process
+    // administrator rights: only a limited (split) token gains them so. False
+    // when the token cannot be asked.
+    virtual bool CanElevate() = 0;
     // Whether a process of this image name runs (the name compared in any case).
     virtual bool IsProcessRunning(const std::string& processName) = 0;
     // The path of a shell special folder, or "" when the shell has none.

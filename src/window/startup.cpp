@@ -46,6 +46,13 @@ void ReadCommandAction(Main& main) {
 void EnsureAdminRights(Main& main) {
     SystemEnvironment& system = main.platform.system;
     if (system.HasAdminRights()) return;
+    // Where the prompt cannot give the rights, the new instance would lack
+    // them too and start itself again without end.
+    if (!system.CanElevate())
+        EndWithError(main,
+                     "The Configuration needs administrator rights, and Windows cannot give them to it here. "
+                     "Please start the Configuration as administrator.",
+                     "No Administrator Rights");
     const std::string file = main.ProgramFolder() + "\\" + system.ProgramFileName() + ".exe";
     const std::optional<std::string> parameters =
         main.CmdAction.empty() ? std::nullopt : std::optional<std::string>(main.CmdAction);

@@ -18,6 +18,7 @@ struct ProgramEnded : std::runtime_error {
 class FakeSystemEnvironment : public SystemEnvironment {
 public:
     bool adminRights = true;
+    bool canElevate = false;                 // a full token, as an administrator's process has
     std::set<std::string> runningProcesses;  // upper-cased image names
     std::map<std::int32_t, std::string> shellFolders{{35, "C:\\ProgramData"}};
     std::string commandLine;
@@ -28,6 +29,7 @@ public:
     int endCalls = 0;
 
     bool HasAdminRights() override { return adminRights; }
+    bool CanElevate() override { return canElevate; }
     bool IsProcessRunning(const std::string& processName) override {
         return runningProcesses.count(UpperCase(processName)) > 0;
     }

@@ -70,6 +70,19 @@ std::string VendorDataFolder() {
 // The stand-in simulator as the build made it.
 const char* BuiltStandin() { return SETVORA_STANDIN_EXE; }
 
+// The lines of a record file of the stand-in simulator; none when it has not written one.
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    if (!PathExists(path)) return lines;
+    std::istringstream text(ReadText(path));
+    std::string line;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace
 
 StandinInstallation::StandinInstallation(const std::string& name, const StandinParts& parts)
@@ -132,16 +145,11 @@ void StandinInstallation::SetMode(const std::string& mode) {
 }
 
 std::vector<std::string> StandinInstallation::ReceivedCommandLines() const {
-    std::vector<std::string> lines;
-    const std::string path = installFolder_ + "standin.commands";
-    if (!PathExists(path)) return lines;
-    std::istringstream text(ReadText(path));
-    std::string line;
-    while (std::getline(text, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return LinesOf(installFolder_ + "standin.commands");
+}
+
+std::vector<std::string> StandinInstallation::ReceivedShowStates() const {
+    return LinesOf(installFolder_ + "standin.show");
 }
 
 std::string StandinInstallation::AddonList() const { return ReadText(AddonListPath()); }

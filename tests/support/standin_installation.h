@@ -62,6 +62,8 @@ public:
     void SetMode(const std::string& mode);
     // The command lines the stand-in simulator received, in order.
     std::vector<std::string> ReceivedCommandLines() const;
+    // The show state of each start, in order: "hidden" or "shown".
+    std::vector<std::string> ReceivedShowStates() const;
 
     std::string AddonList() const;
     void WriteAddonList(const std::string& text) const;

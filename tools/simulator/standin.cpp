@@ -8,7 +8,8 @@
 //   hang         never end
 //   fail <code>  end at once with that exit code, list untouched
 //   damage       write a broken list: the edited list cut short, then NUL bytes
-// Every command line it receives is appended to "standin.commands" beside it.
+// Every command line it receives is appended to "standin.commands" beside it,
+// and the show state it was started with ("hidden" or "shown") to "standin.show".
 
 #include <windows.h>
 #include <shlobj.h>
@@ -52,6 +53,14 @@ std::string AddonListPath() {
     return std::string(folder) + "\\Lockheed Martin\\Prepar3D V4\\Add-ons.cfg";
 }
 
+// "hidden" only when the starter asked for SW_HIDE through STARTF_USESHOWWINDOW.
+std::string ShowState() {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE ? "hidden" : "shown";
+}
+
 std::string Damaged(const std::string& list) { return list.substr(0, list.size() / 2) + std::string(8, '\0'); }
 
 int Configure(const std::string& arguments, bool damage) {
@@ -74,6 +83,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string commandLine = GetCommandLineA();
     const std::string folder = setvora::FolderOfFile(setvora::ProgramFilePath());
     WriteWhole(folder + "\\standin.commands", commandLine + "\r\n", OPEN_ALWAYS);
+    WriteWhole(folder + "\\standin.show", ShowState() + "\r\n", OPEN_ALWAYS);
 
     const std::string arguments = setvora::ArgumentsAfterProgramName(commandLine);
     if (arguments == "-stay") Sleep(INFINITE);

@@ -55,6 +55,15 @@ bool HasAdminRights() {
     return static_cast<bool>(manager);
 }
 
+std::optional<TOKEN_ELEVATION_TYPE> GetTokenElevationType() {
+    UniqueKernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put())) return std::nullopt;
+    TOKEN_ELEVATION_TYPE type{};
+    DWORD size = 0;
+    if (!GetTokenInformation(token.Get(), TokenElevationType, &type, sizeof type, &size)) return std::nullopt;
+    return type;
+}
+
 std::optional<bool> QueryProcessThroughWmi(const std::string& processName) {
     const ComApartment apartment;
     ComPtr<ISWbemServices> services;

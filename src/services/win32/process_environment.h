@@ -1,6 +1,8 @@
 #pragma once
-// The process environment routines of ConfigFunctions: administrator rights,
-// running processes and shell special folders.
+// The process environment routines of ConfigFunctions: administrator rights
+// and the token's elevation type, running processes and shell special folders.
+
+#include <windows.h>
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,11 @@ namespace setvora::ConfigFunctions {
 // Whether the service control manager opens with generic read, write and
 // execute access: the sign of administrator rights.
 bool HasAdminRights();
+
+// The elevation type of the process's token: limited for the lesser half of a
+// split token, full for its elevated half, default without a split. Empty
+// when the token cannot be asked.
+std::optional<TOKEN_ELEVATION_TYPE> GetTokenElevationType();
 
 // Whether a process of this image name runs, the name compared in any case.
 // Asks WMI; when WMI cannot be reached or its query fails, the process list

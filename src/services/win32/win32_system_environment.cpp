@@ -9,6 +9,10 @@ namespace setvora {
 
 bool Win32SystemEnvironment::HasAdminRights() { return ConfigFunctions::HasAdminRights(); }
 
+bool Win32SystemEnvironment::CanElevate() {
+    return ConfigFunctions::GetTokenElevationType() == TokenElevationTypeLimited;
+}
+
 bool Win32SystemEnvironment::IsProcessRunning(const std::string& processName) {
     return ConfigFunctions::IsProcessRunning(processName);
 }

@@ -8,6 +8,7 @@ namespace setvora {
 class Win32SystemEnvironment : public SystemEnvironment {
 public:
     bool HasAdminRights() override;
+    bool CanElevate() override;
     bool IsProcessRunning(const std::string& processName) override;
     std::string GetShellFolderPath(std::int32_t csidl) override;
     std::string CommandLineArguments() override;

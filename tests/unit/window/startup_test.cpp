@@ -90,6 +90,7 @@ TEST_F(StartupTest, WithoutRightsRestartsElevatedWithTheLastActionWordAndEnds) {
     for (const Case& c : cases) {
         InstalledWorld world;
         world.system.adminRights = false;
+        world.system.canElevate = true;
         world.system.programFileName = "SetvoraTool";
         world.system.commandLine = c.commandLine;
         EXPECT_THROW(LoadMain(world.main), ProgramEnded) << c.commandLine;
@@ -107,6 +108,29 @@ TEST_F(StartupTest, WithoutRightsRestartsElevatedWithTheLastActionWordAndEnds) {
         EXPECT_EQ(world.view.windowCaption, "");  // nothing after the restart request ran
         EXPECT_TRUE(world.launcher.started.empty());
     }
+}
+
+// Elevation cannot help a full or unsplit token: a restart would lack the
+// rights again and restart without end.
+TEST_F(StartupTest, WithoutRightsThatElevationCanGiveSaysSoAndEnds) {
+    w.system.adminRights = false;
+    w.system.commandLine = "ACTIVATE";
+    RecordScenes();
+
+    EXPECT_TRUE(Load());
+
+    ASSERT_EQ(w.dialogs.shown.size(), 1u);
+    const ShownMessage& box = w.dialogs.shown[0];
+    EXPECT_EQ(box.text,
+              "The Configuration needs administrator rights, and Windows cannot give them to it here. "
+              "Please start the Configuration as administrator.");
+    EXPECT_EQ(box.title, "No Administrator Rights");
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(scenes[0].windowShown);
+    EXPECT_TRUE(w.launcher.shellRequests.empty());
+    EXPECT_TRUE(w.launcher.started.empty());
+    EXPECT_EQ(w.view.windowCaption, "");  // nothing after the box ran
 }
 
 TEST_F(StartupTest, FillsTitlesVersionManualOverviewAndCaption) {
@@ -303,16 +327,31 @@ TEST_F(StartupTest, RegistrationQuestionOverTheEarlyWindow) {
         {"Yes, not confirmed", MessageAnswer::Yes, false, {question}, AddonNotRegistered, 0},
         {"No", MessageAnswer::No, true, {question}, AddonNotRegistered, 0},
     };
+    // Loaded, the scenery files would show box 5 and tick the landclass and seasonal boxes.
+    const std::vector<Control> optionBoxes{
+        {ControlName::cbSelect, 1}, {ControlName::cbSelect, 2}, {ControlName::cbSelect, 3},
+        {ControlName::cbSelect, 4}, {ControlName::cbSelect, 5}, {ControlName::cbSelect, 6},
+        {ControlName::cbSelect, 7}, {ControlName::cbSelect, 8}, {ControlName::cbOrbx, 0}};
+    const std::vector<bool> designVisible{false, false, false, false, false, false, false, true, true};
+    const std::vector<int> designTicks(optionBoxes.size(), 0);
     for (const Case& c : cases) {
         InstalledWorld world;
         world.ActAsSimulator(c.listConfirms);
         world.files.AddFile(world.Copy(InstalledWorld::AltName));  // a stale copy
+        world.files.AddFile(world.Scenery("Ground-Orbx.BGL"));
+        world.files.AddFile(world.Scenery("Ground.off"));
         world.dialogs.answers = {c.answer};
         bool windowShown = false, buttonHidden = false;
+        std::vector<bool> visibleBehind;
+        std::vector<int> ticksBehind;
         world.dialogs.onShow = [&](const ShownMessage& message) {
             if (message.title != question) return;
             windowShown = world.view.shown;
             buttonHidden = !world.view.Visible(RegisterButton) && !world.view.Visible(RegisterCaption);
+            for (Control box : optionBoxes) {
+                visibleBehind.push_back(world.view.Visible(box));
+                ticksBehind.push_back(world.view.CheckValue(box));
+            }
         };
 
         LoadMain(world.main);
@@ -324,6 +363,8 @@ TEST_F(StartupTest, RegistrationQuestionOverTheEarlyWindow) {
         EXPECT_EQ(asked.icon, MessageIcon::None);
         EXPECT_TRUE(windowShown) << c.name;
         EXPECT_TRUE(buttonHidden) << c.name;
+        EXPECT_EQ(visibleBehind, designVisible) << c.name;  // the option boxes still as designed
+        EXPECT_EQ(ticksBehind, designTicks) << c.name;
         EXPECT_EQ(world.launcher.started.size(), c.answer == MessageAnswer::Yes ? 1u : 0u) << c.name;
         EXPECT_EQ(world.main.AddonStatus, c.status) << c.name;
         EXPECT_EQ(world.view.Picture(RegisterButton), (Control{ControlName::PicBtn, c.picture})) << c.name;

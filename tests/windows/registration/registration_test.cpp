@@ -63,6 +63,7 @@ TEST(WindowsRegistrationTest, RegistersThenDeregistersThroughTheSimulator) {
               '"' + world.installation.Executable() +
                   "\" -Configure: Category=Add-on Package, Operation=Remove, Title=Norvanta-Brevaldt Halvesk, Path=" +
                   folder);
+    EXPECT_EQ(world.installation.ReceivedShowStates(), (std::vector<std::string>{"hidden", "hidden"}));
     EXPECT_EQ(world.AltFiles(), AltitudeFiles);
 }
 

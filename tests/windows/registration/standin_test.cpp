@@ -1,5 +1,6 @@
 // The stand-in simulator and its installation, as the other tests rely on them.
 #include "standin_world.h"
+#include "wait_until.h"
 
 namespace setvora::testing {
 namespace {
@@ -10,6 +11,9 @@ TEST(StandinTest, RunsAsPrepar3dUntilEnded) {
     {
         const RunningSimulator running(installation);
         EXPECT_TRUE(environment.IsProcessRunning("PREPAR3D.EXE"));
+        // Started without a show state, so its record must not read "hidden".
+        EXPECT_TRUE(WaitUntil([&] { return !installation.ReceivedShowStates().empty(); }));
+        EXPECT_EQ(installation.ReceivedShowStates(), std::vector<std::string>{"shown"});
     }
     EXPECT_FALSE(environment.IsProcessRunning("PREPAR3D.EXE"));
 }

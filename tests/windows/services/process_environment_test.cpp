@@ -6,12 +6,20 @@
 #include <windows.h>
 
 #include "probe_program.h"
+#include "services/win32/win32_system_environment.h"
 #include "wait_until.h"
 
 namespace setvora::ConfigFunctions {
 namespace {
 
 TEST(ProcessEnvironment, WineAlwaysGrantsAdministratorRights) { EXPECT_TRUE(HasAdminRights()); }
+
+// Wine gives every process the full half of a split token, which a restart
+// through the elevation prompt cannot raise further.
+TEST(ProcessEnvironment, WinesFullTokenCannotBeElevated) {
+    EXPECT_EQ(GetTokenElevationType(), TokenElevationTypeFull);
+    EXPECT_FALSE(Win32SystemEnvironment().CanElevate());
+}
 
 TEST(ProcessEnvironment, FindsARunningProgramByItsNameInAnyCase) {
     testing::RunningProbe probe;
