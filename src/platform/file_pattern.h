@@ -12,7 +12,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // What std::toupper does in the "C" locale, which the program never leaves,
 // without a call into the C runtime for every character.
-inline char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Upper-cases the ASCII letters of a text.
 std::string UpperCase(std::string text);

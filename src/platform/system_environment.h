@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/upper_case_table.h"
+
 namespace setvora {
 
 class SystemEnvironment {
@@ -31,6 +33,9 @@ public:
     virtual int RevisionNumber() = 0;
     // The decimal separator of the user's regional settings.
     virtual std::string DecimalSeparator() = 0;
+    // The system's upper case of each byte of its ANSI code page, for texts
+    // from outside that are compared without regard to case.
+    virtual const UpperCaseTable& AnsiUpperCase() = 0;
 
     // Ends the process at once: no further step and no window event runs.
     [[noreturn]] virtual void EndProgram() = 0;

@@ -29,7 +29,7 @@ bool ScanAddonList(Main& main, AddonListScan& scan) {
 
 std::int32_t ReadAddonStatus(Main& main) {
     main.AddonTitle = RegisteredTitle;
-    AddonListScan scan(main.ProgramFolder());
+    AddonListScan scan(main.ProgramFolder(), main.platform.system.AnsiUpperCase());
     if (!ScanAddonList(main, scan)) {
         main.ShowMessage("Could not read Add-ons.cfg!", MessageButtons::Ok, MessageIcon::Error,
                          "P3D V4 Installation Error");

@@ -6,25 +6,27 @@
 namespace setvora {
 namespace {
 
-const ListMarker HeaderMarker("[PACKAGE.");
-const ListMarker ActiveMarker("ACTIVE=TRUE");
-const ListMarker TitleMarker("TITLE=");
+// Fixed ASCII words: compared in ASCII upper case, whatever the code page.
+const ListMarker HeaderMarker("[PACKAGE.", AsciiUpperCase);
+const ListMarker ActiveMarker("ACTIVE=TRUE", AsciiUpperCase);
+const ListMarker TitleMarker("TITLE=", AsciiUpperCase);
 
 }  // namespace
 
-ListMarker::ListMarker(std::string upperText) : text_(std::move(upperText)), anchor_(text_.find_first_of("[=")) {}
+ListMarker::ListMarker(std::string upperText, const UpperCaseTable& upper)
+    : text_(std::move(upperText)), anchor_(text_.find_first_of("[=")), upper_(upper) {}
 
 bool ListMarker::AnchoredAt(const std::string& line, std::size_t at) const {
     if (line[at] != text_[anchor_] || at < anchor_ || at - anchor_ + text_.size() > line.size()) return false;
     const char* const start = line.data() + (at - anchor_);
     for (std::size_t i = 0; i < text_.size(); ++i) {
-        if (UpperCaseLetter(start[i]) != text_[i]) return false;
+        if (upper_.Upper(start[i]) != text_[i]) return false;
     }
     return true;
 }
 
-AddonListScan::AddonListScan(const std::string& programFolder)
-    : ownFolder_(UpperCase(TrimSpaces("PATH=" + programFolder))) {}
+AddonListScan::AddonListScan(const std::string& programFolder, const UpperCaseTable& upper)
+    : ownFolder_(upper.Upper(TrimSpaces("PATH=" + programFolder)), upper) {}
 
 AddonListScan::Held AddonListScan::MarkersIn(const std::string& line) const {
     Held held;

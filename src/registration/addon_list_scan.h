@@ -7,14 +7,17 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/upper_case_table.h"
+
 namespace setvora {
 
-// A text the scan looks for, upper-cased. Each holds a "[" or an "=", which
-// few places of a list line have: it is compared only where the line has the
-// first of them that it holds (its anchor).
+// A text the scan looks for, upper-cased through `upper`, the table that also
+// upper-cases the line's bytes where they are compared with it. Each holds a
+// "[" or an "=", which few places of a list line have: it is compared only
+// where the line has the first of them that it holds (its anchor).
 class ListMarker {
 public:
-    explicit ListMarker(std::string upperText);
+    ListMarker(std::string upperText, const UpperCaseTable& upper);
 
     // Whether the line holds the marker with its anchor at `at`, letters in any case.
     bool AnchoredAt(const std::string& line, std::size_t at) const;
@@ -22,11 +25,13 @@ public:
 private:
     std::string text_;
     std::size_t anchor_;
+    const UpperCaseTable& upper_;
 };
 
 class AddonListScan {
 public:
-    explicit AddonListScan(const std::string& programFolder);
+    // `upper` is the system's upper case: the program folder is compared in it.
+    AddonListScan(const std::string& programFolder, const UpperCaseTable& upper);
 
     // Takes the next line of the list; false once the scan has ended.
     bool TakeLine(const std::string& line);

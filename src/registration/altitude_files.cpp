@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/file_pattern.h"
 #include "registration/addon_status.h"
 #include "services/file_operations.h"
 
@@ -22,10 +21,11 @@ bool SyncAltitudeFiles(Main& main, const std::string& filter, bool removeAll) {
 
     const bool copyMode = !removeAll && main.AddonStatus >= AddonActive;
     const std::string targetFolder = main.SimPath + "SCENERY\\WORLD\\SCENERY\\";
+    const UpperCaseTable& upper = main.platform.system.AnsiUpperCase();
     for (const std::string& name : names) {
         const std::string target = targetFolder + name;
         const bool wanted =
-            copyMode && (filter.empty() || UpperCase(name).find(UpperCase(filter)) != std::string::npos);
+            copyMode && (filter.empty() || upper.Upper(name).find(upper.Upper(filter)) != std::string::npos);
         if (wanted) {
             ConfigFunctions::CopyFileChecked(files, main.platform.dialogs, altFolder + "\\" + name, target);
         } else if (!FirstMatch(files, target).empty()) {

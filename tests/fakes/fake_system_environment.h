@@ -11,6 +11,21 @@
 
 namespace setvora::testing {
 
+// Code page 1252's upper case, as Windows gives it: a-z and \xE0-\xFE (but
+// \xF7, the division sign) lie 32 above their capitals; four more pairs apart.
+inline UpperCaseTable CodePage1252UpperCase() {
+    UpperCaseTable::Bytes upper;
+    for (int c = 0; c < 256; ++c) {
+        const bool shifted = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+        upper[c] = static_cast<char>(shifted ? c - 32 : c);
+    }
+    upper[0x9A] = '\x8A';  // s with caron
+    upper[0x9C] = '\x8C';  // oe
+    upper[0x9E] = '\x8E';  // z with caron
+    upper[0xFF] = '\x9F';  // y with diaeresis
+    return UpperCaseTable(upper);
+}
+
 struct ProgramEnded : std::runtime_error {
     ProgramEnded() : std::runtime_error("program ended") {}
 };
@@ -26,6 +41,7 @@ public:
     std::string programFileName = "Setvora";
     int revision = 1;
     std::string decimalSeparator = ".";
+    UpperCaseTable ansiUpperCase = CodePage1252UpperCase();
     int endCalls = 0;
 
     bool HasAdminRights() override { return adminRights; }
@@ -42,6 +58,7 @@ public:
     std::string ProgramFileName() override { return programFileName; }
     int RevisionNumber() override { return revision; }
     std::string DecimalSeparator() override { return decimalSeparator; }
+    const UpperCaseTable& AnsiUpperCase() override { return ansiUpperCase; }
     [[noreturn]] void EndProgram() override {
         ++endCalls;
         throw ProgramEnded();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/file_pattern.h"
+#include "platform/win32/code_page_case.h"
 #include "platform/win32/unique_handle.h"
 
 namespace setvora {
@@ -36,11 +37,14 @@ private:
 // Whether a name the platform found really matches the pattern. The platform
 // also matches generated 8.3 names ("*.BGL" finds "x.BGLX"), which would let a
 // switched-off scenery file pass for an active one, so wildcard patterns are
-// checked again on the long name. A pattern without wildcards can meet a short
-// name only through a "~"; otherwise the platform's own match, which ignores
-// the case of every letter of the code page, stands.
+// checked again on the long name, upper-cased as the platform ignores the case
+// of every letter of the code page. A pattern without wildcards can meet a
+// short name only through a "~"; otherwise the platform's own match stands.
 bool LongNameMatches(const char* name, const std::string& namePattern) {
-    if (namePattern.find_first_of("*?") != std::string::npos) return MatchesPattern(name, namePattern);
+    if (namePattern.find_first_of("*?") != std::string::npos) {
+        const UpperCaseTable& upper = SystemUpperCase();
+        return MatchesPattern(upper.Upper(name), upper.Upper(namePattern));
+    }
     return namePattern.find('~') == std::string::npos || lstrcmpiA(name, namePattern.c_str()) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/code_page_case.h"
 #include "platform/win32/program_identity.h"
 #include "services/win32/process_environment.h"
 
@@ -34,6 +35,8 @@ std::string Win32SystemEnvironment::DecimalSeparator() {
     const int length = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
     return length > 1 ? std::string(separator, length - 1) : ".";
 }
+
+const UpperCaseTable& Win32SystemEnvironment::AnsiUpperCase() { return SystemUpperCase(); }
 
 void Win32SystemEnvironment::EndProgram() { ExitProcess(0); }
 

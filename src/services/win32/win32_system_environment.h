@@ -16,6 +16,7 @@ public:
     std::string ProgramFileName() override;
     int RevisionNumber() override;
     std::string DecimalSeparator() override;
+    const UpperCaseTable& AnsiUpperCase() override;
     [[noreturn]] void EndProgram() override;
 };
 

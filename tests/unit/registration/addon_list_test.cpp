@@ -101,6 +101,28 @@ const ScanCase scanCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanTest, ::testing::ValuesIn(scanCases), CaseName());
 
+TEST(AddonListTest, MatchesTheFolderInTheCodePagesUpperCase) {
+    const struct {
+        const char* programFolder;
+        std::string list;
+        std::int32_t status;
+    } cases[] = {
+        {"D:\\Spiele\\Flugpl\xe4tze\\Halvesk", Lines({"[Package.0]", "PATH=D:\\SPIELE\\FLUGPL\xc4TZE\\HALVESK"}),
+         AddonInactive},
+        // The ASCII markers still match in lower case beside the code page's letters.
+        {"D:\\SPIELE\\FLUGPL\xc4TZE\\HALVESK",
+         Lines({"[package.0]", "path=d:\\spiele\\flugpl\xe4tze\\halvesk", "active=true"}), AddonActive},
+        {"D:\\Spiele\\Flugpl\xe4tze\\Halvesk", Lines({"[Package.0]", "PATH=D:\\SPIELE\\FLUGPL\xd6TZE\\HALVESK"}),
+         AddonNotRegistered},
+    };
+    for (const auto& c : cases) {
+        SimulatorWorld world;
+        world.system.programFolder = c.programFolder;
+        world.files.AddFile(SimulatorWorld::ListPath, c.list);
+        EXPECT_EQ(ReadAddonStatus(world.main), c.status) << c.list;
+    }
+}
+
 TEST(AddonListTest, FindsTheEntryAmongThousandsOfPackages) {
     SimulatorWorld world;
     std::string list;

@@ -68,6 +68,14 @@ TEST_F(AltitudeFilesTest, AFilterCopiesTheNamesHoldingItAndDeletesTheOthers) {
     EXPECT_EQ(TargetNames().size(), 3u);
 }
 
+TEST_F(AltitudeFilesTest, AFilterMatchesTheCodePagesLettersInAnyCase) {
+    constexpr char Munich[] = "AFX_M\xfcnchen_MUCALT.BGL";
+    world.files.AddFile(world.AltFile(Munich));
+    world.main.AddonStatus = AddonActive;
+    EXPECT_TRUE(SyncAltitudeFiles(world.main, "m\xdcnchen", false));
+    EXPECT_EQ(TargetNames(), (std::vector<std::string>{Munich, "Unrelated.bgl"}));
+}
+
 TEST_F(AltitudeFilesTest, WithoutAnAltFolderNothingHappens) {
     world.files.RemoveEntry(world.system.programFolder + "\\ALT");
     AddCopies();  // namesakes of files that are gone with the folder

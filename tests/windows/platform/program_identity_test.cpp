@@ -1,9 +1,11 @@
 #include "platform/win32/program_identity.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdlib>
 
+#include "fake_system_environment.h"
 #include "probe_program.h"
 #include "services/win32/win32_system_environment.h"
 
@@ -68,6 +70,18 @@ TEST(Win32SystemEnvironment, DescribesThisProgram) {
     if (__argc > 1) {
         EXPECT_EQ(arguments.rfind(__argv[1], 0), 0u) << arguments;
     }
+}
+
+TEST(Win32SystemEnvironment, UpperCasesEachByteAsTheCodePageDoes) {
+    ASSERT_EQ(GetACP(), 1252u);  // the test prefix's ANSI code page
+    const UpperCaseTable& upper = Win32SystemEnvironment().AnsiUpperCase();
+    EXPECT_EQ(upper.Upper('\xe4'), '\xc4');
+    EXPECT_EQ(upper.Upper('a'), 'A');
+    EXPECT_EQ(upper.Upper('1'), '1');
+    EXPECT_EQ(upper.Upper("Flugpl\xe4tze \xdf\xf7\xff"), "FLUGPL\xc4TZE \xdf\xf7\x9f");
+    // The model of the code page that the unit tests stand on is the system's.
+    const UpperCaseTable model = testing::CodePage1252UpperCase();
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(upper.Upper(static_cast<char>(c)), model.Upper(static_cast<char>(c))) << c;
 }
 
 TEST(Win32SystemEnvironment, EndProgramEndsTheProcessAtOnce) {

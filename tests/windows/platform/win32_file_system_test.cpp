@@ -58,6 +58,14 @@ TEST_F(Win32FileSystemTest, ALiteralNameMatchesInAnyCaseButNeverAnotherFilesShor
     EXPECT_TRUE(files.List(scratch.Path(shortName), false).empty()) << shortName;
 }
 
+TEST_F(Win32FileSystemTest, AWildcardPatternMatchesTheCodePagesLettersInAnyCase) {
+    scratch.Write("Flugpl\xe4tze-Orbx.bgl", "");
+    scratch.Write("FLUGPL\xc4TZE.off", "");
+    EXPECT_EQ(files.List(scratch.Path("flugpl\xe4tze.*"), false), (std::vector<std::string>{"FLUGPL\xc4TZE.off"}));
+    EXPECT_EQ(files.List(scratch.Path("*\xc4tze-orbx.*"), false), (std::vector<std::string>{"Flugpl\xe4tze-Orbx.bgl"}));
+    EXPECT_TRUE(files.List(scratch.Path("flugpl\xf6tze.*"), false).empty());
+}
+
 TEST_F(Win32FileSystemTest, ListingFindsFoldersOnlyWhenAsked) {
     scratch.AddFolder("ALT");
     scratch.Write("file.bgl", "");

@@ -59,6 +59,16 @@ TEST_F(WindowsAddonListTest, ReadsOddListsWithoutABox) {
     EXPECT_TRUE(world.dialogs.shown.empty());
 }
 
+TEST_F(WindowsAddonListTest, MatchesTheFolderInTheSystemsUpperCase) {
+    world.system.programFolder = "D:\\Spiele\\Flugpl\xe4tze\\Halvesk";
+    EXPECT_EQ(Read("[Package.0]\r\nPATH=D:\\SPIELE\\FLUGPL\xc4TZE\\HALVESK\r\nACTIVE=TRUE\r\n"), AddonActive);
+    EXPECT_EQ(Read("[Package.0]\r\nPATH=D:\\SPIELE\\FLUGPL\xd6TZE\\HALVESK\r\nACTIVE=TRUE\r\n"), AddonNotRegistered);
+    // The other way round, with the ASCII markers in lower case.
+    world.system.programFolder = "D:\\SPIELE\\FLUGPL\xc4TZE\\HALVESK";
+    EXPECT_EQ(Read("[package.0]\r\npath=d:\\spiele\\flugpl\xe4tze\\halvesk\r\nactive=true\r\n"), AddonActive);
+    EXPECT_TRUE(world.dialogs.shown.empty());
+}
+
 TEST_F(WindowsAddonListTest, AListThatCannotBeReadIsReported) {
     const std::string path = StandinInstallation::AddonListPath();
     world.installation.WriteAddonList("[Package.0]\r\nPATH=" + world.installation.AddonFolder() +

@@ -19,14 +19,14 @@
 
 namespace setvora::testing {
 
-// Windows' environment, with the stand-in add-on folder as the program folder.
+// Windows' environment, with the stand-in add-on folder as the program folder
+// (or another that a test sets).
 class AddonFolderEnvironment : public Win32SystemEnvironment {
 public:
-    explicit AddonFolderEnvironment(std::string folder) : folder_(std::move(folder)) {}
-    std::string ProgramFolder() override { return folder_; }
+    explicit AddonFolderEnvironment(std::string folder) : programFolder(std::move(folder)) {}
+    std::string ProgramFolder() override { return programFolder; }
 
-private:
-    std::string folder_;
+    std::string programFolder;
 };
 
 inline std::string CurrentTestName() {
