@@ -80,7 +80,10 @@ TEST_F(LauncherTest, KeepsAQuitRequestForTheMessageLoop) {
     installation.SetMode("sleep 300");
     probe.quitOnFirstTick = true;
     Win32ProcessLauncher launcher(owner);
-    EXPECT_FALSE(RunWithTicks(launcher).timedOut);
+    const RunResult result = RunWithTicks(launcher);
+    ASSERT_TRUE(result.started) << "error " << result.error;
+    EXPECT_FALSE(result.timedOut);
+    ASSERT_GT(probe.ticks, 0) << "the stand-in ended before the window's timer ticked";
     MSG message;
     ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 3u);
