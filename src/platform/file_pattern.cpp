@@ -1,6 +1,9 @@
 #include "platform/file_pattern.h"
 
 #include <cstddef>
+#include <utility>
+
+#include "platform/upper_case_table.h"
 
 namespace setvora {
 namespace {
@@ -34,10 +37,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
     return endsInDotStar && Glob(name, pattern.substr(0, pattern.size() - 2));
 }
 
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = UpperCaseLetter(c);
-    return text;
-}
+std::string UpperCase(std::string text) { return AsciiUpperCase.Upper(std::move(text)); }
 
 std::string TrimSpaces(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
