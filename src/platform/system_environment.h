@@ -14,8 +14,9 @@ public:
 
     virtual bool HasAdminRights() = 0;
     // Whether a restart through the elevation prompt can give the process
-    // administrator rights: only a limited (split) token gains them so. False
-    // when the token cannot be asked.
+    // administrator rights: only when the process is not elevated and User
+    // Account Control is on (its setting missing counts as on). False when the
+    // token cannot be asked.
     virtual bool CanElevate() = 0;
     // Whether a process of this image name runs (the name compared in any case).
     virtual bool IsProcessRunning(const std::string& processName) = 0;

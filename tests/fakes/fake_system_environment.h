@@ -33,7 +33,7 @@ struct ProgramEnded : std::runtime_error {
 class FakeSystemEnvironment : public SystemEnvironment {
 public:
     bool adminRights = true;
-    bool canElevate = false;                 // a full token, as an administrator's process has
+    bool canElevate = false;                 // elevated already, as an administrator's process is
     std::set<std::string> runningProcesses;  // upper-cased image names
     std::map<std::int32_t, std::string> shellFolders{{35, "C:\\ProgramData"}};
     std::string commandLine;

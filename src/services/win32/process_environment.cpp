@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/win32/unique_handle.h"
+#include "services/win32/registry_access.h"
 
 namespace setvora::ConfigFunctions {
 namespace {
@@ -55,13 +56,21 @@ bool HasAdminRights() {
     return static_cast<bool>(manager);
 }
 
-std::optional<TOKEN_ELEVATION_TYPE> GetTokenElevationType() {
+std::optional<bool> IsTokenElevated() {
     UniqueKernelHandle token;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put())) return std::nullopt;
-    TOKEN_ELEVATION_TYPE type{};
+    TOKEN_ELEVATION elevation{};
     DWORD size = 0;
-    if (!GetTokenInformation(token.Get(), TokenElevationType, &type, sizeof type, &size)) return std::nullopt;
-    return type;
+    if (!GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &size)) return std::nullopt;
+    return elevation.TokenIsElevated != 0;
+}
+
+std::optional<std::uint32_t> UserAccountControlSetting() {
+    const RegistryValue value =
+        ReadRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System",
+                          "EnableLUA", KEY_READ | KEY_WOW64_64KEY);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return static_cast<std::uint32_t>(*number);
+    return std::nullopt;
 }
 
 std::optional<bool> QueryProcessThroughWmi(const std::string& processName) {

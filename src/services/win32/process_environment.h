@@ -1,6 +1,7 @@
 #pragma once
-// The process environment routines of ConfigFunctions: administrator rights
-// and the token's elevation type, running processes and shell special folders.
+// The process environment routines of ConfigFunctions: administrator rights,
+// elevation and User Account Control, running processes and shell special
+// folders.
 
 #include <windows.h>
 
@@ -14,10 +15,12 @@ namespace setvora::ConfigFunctions {
 // execute access: the sign of administrator rights.
 bool HasAdminRights();
 
-// The elevation type of the process's token: limited for the lesser half of a
-// split token, full for its elevated half, default without a split. Empty
-// when the token cannot be asked.
-std::optional<TOKEN_ELEVATION_TYPE> GetTokenElevationType();
+// Whether the process's token is elevated; empty when the token cannot be asked.
+std::optional<bool> IsTokenElevated();
+
+// The system's User Account Control switch, the number EnableLUA of the
+// machine's system policies (0 is off); empty when it is not set as a number.
+std::optional<std::uint32_t> UserAccountControlSetting();
 
 // Whether a process of this image name runs, the name compared in any case.
 // Asks WMI; when WMI cannot be reached or its query fails, the process list

@@ -4,6 +4,7 @@
 
 #include "platform/win32/code_page_case.h"
 #include "platform/win32/program_identity.h"
+#include "services/elevation_rule.h"
 #include "services/win32/process_environment.h"
 
 namespace setvora {
@@ -11,7 +12,7 @@ namespace setvora {
 bool Win32SystemEnvironment::HasAdminRights() { return ConfigFunctions::HasAdminRights(); }
 
 bool Win32SystemEnvironment::CanElevate() {
-    return ConfigFunctions::GetTokenElevationType() == TokenElevationTypeLimited;
+    return RestartCanElevate(ConfigFunctions::IsTokenElevated(), ConfigFunctions::UserAccountControlSetting());
 }
 
 bool Win32SystemEnvironment::IsProcessRunning(const std::string& processName) {

@@ -110,8 +110,8 @@ TEST_F(StartupTest, WithoutRightsRestartsElevatedWithTheLastActionWordAndEnds) {
     }
 }
 
-// Elevation cannot help a full or unsplit token: a restart would lack the
-// rights again and restart without end.
+// Where no prompt can give the rights (User Account Control off, or elevated
+// already), a restart would lack them again and restart without end.
 TEST_F(StartupTest, WithoutRightsThatElevationCanGiveSaysSoAndEnds) {
     w.system.adminRights = false;
     w.system.commandLine = "ACTIVATE";

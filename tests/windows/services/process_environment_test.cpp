@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/win32/unique_handle.h"
 #include "probe_program.h"
 #include "services/win32/win32_system_environment.h"
 #include "wait_until.h"
@@ -14,11 +15,31 @@ namespace {
 
 TEST(ProcessEnvironment, WineAlwaysGrantsAdministratorRights) { EXPECT_TRUE(HasAdminRights()); }
 
-// Wine gives every process the full half of a split token, which a restart
-// through the elevation prompt cannot raise further.
-TEST(ProcessEnvironment, WinesFullTokenCannotBeElevated) {
-    EXPECT_EQ(GetTokenElevationType(), TokenElevationTypeFull);
+// Wine gives every process an elevated token, which a restart through the
+// elevation prompt cannot raise further.
+TEST(ProcessEnvironment, WinesElevatedTokenGivesNoRestart) {
+    EXPECT_EQ(IsTokenElevated(), true);
     EXPECT_FALSE(Win32SystemEnvironment().CanElevate());
+}
+
+// The switch is read from the machine's policies, in the 64-bit view.
+TEST(ProcessEnvironment, ReadsTheUserAccountControlSetting) {
+    const char* const policies = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
+    const std::optional<std::uint32_t> before = UserAccountControlSetting();
+    UniqueKey key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, policies, 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, nullptr,
+                              key.Put(), nullptr),
+              ERROR_SUCCESS);
+    const auto set = [&](DWORD number) {
+        RegSetValueExA(key.Get(), "EnableLUA", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    };
+    set(0);
+    EXPECT_EQ(UserAccountControlSetting(), 0u);
+    set(1);
+    EXPECT_EQ(UserAccountControlSetting(), 1u);
+    RegDeleteValueA(key.Get(), "EnableLUA");
+    EXPECT_EQ(UserAccountControlSetting(), std::nullopt);
+    if (before) set(*before);
 }
 
 TEST(ProcessEnvironment, FindsARunningProgramByItsNameInAnyCase) {
