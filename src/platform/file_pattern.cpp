@@ -8,19 +8,20 @@
 namespace setvora {
 namespace {
 
-// Glob match with backtracking to the last "*": linear in practice.
-bool Glob(const std::string& name, const std::string& pattern) {
+// Glob match over characters, with backtracking to the last "*": linear in practice.
+bool Glob(const std::string& name, const std::string& pattern, const UpperCaseTable& upper) {
     std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || UpperCaseLetter(pattern[p]) == UpperCaseLetter(name[n]))) {
-            ++n;
-            ++p;
+        if (p < pattern.size() && (pattern[p] == '?' || upper.SameCharacter(pattern, p, name, n))) {
+            p += pattern[p] == '?' ? 1 : upper.CharacterLength(pattern, p);
+            n += upper.CharacterLength(name, n);
         } else if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
         } else if (starP != std::string::npos) {
             p = starP + 1;
-            n = ++starN;
+            starN += upper.CharacterLength(name, starN);
+            n = starN;
         } else {
             return false;
         }
@@ -31,10 +32,10 @@ bool Glob(const std::string& name, const std::string& pattern) {
 
 }  // namespace
 
-bool MatchesPattern(const std::string& name, const std::string& pattern) {
-    if (Glob(name, pattern)) return true;
+bool MatchesPattern(const std::string& name, const std::string& pattern, const UpperCaseTable& upper) {
+    if (Glob(name, pattern, upper)) return true;
     const bool endsInDotStar = pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
-    return endsInDotStar && Glob(name, pattern.substr(0, pattern.size() - 2));
+    return endsInDotStar && Glob(name, pattern.substr(0, pattern.size() - 2), upper);
 }
 
 std::string UpperCase(std::string text) { return AsciiUpperCase.Upper(std::move(text)); }

@@ -5,10 +5,12 @@
 
 namespace setvora {
 
-// "*" matches any run of characters, "?" exactly one, letters in any case; a
-// pattern ending in ".*" also matches the name without an extension ("STEM.*"
-// finds "Stem"), as the platform's listing does.
-bool MatchesPattern(const std::string& name, const std::string& pattern);
+class UpperCaseTable;
+
+// "*" matches any run of characters, "?" exactly one, letters in any case as
+// `upper` gives them; a pattern ending in ".*" also matches the name without
+// an extension ("STEM.*" finds "Stem"), as the platform's listing does.
+bool MatchesPattern(const std::string& name, const std::string& pattern, const UpperCaseTable& upper);
 
 // What std::toupper does in the "C" locale, which the program never leaves,
 // without a call into the C runtime for every character.

@@ -1,10 +1,14 @@
 #pragma once
-// Upper case byte by byte, for texts in a single-byte code page such as the
-// system's ANSI code page, where each byte is one character.
+// Upper case in a code page such as the system's ANSI code page. A single-byte
+// code page holds one character a byte. A double-byte one (Chinese, Japanese,
+// Korean) also holds characters of two bytes: a lead byte and the byte after
+// it, which may be any byte, an ASCII letter too. Such a character has no case
+// here: it matches only the same two bytes, and no byte of it is upper-cased.
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/file_pattern.h"
 
@@ -14,17 +18,60 @@ class UpperCaseTable {
 public:
     // The upper case of each byte value, indexed by the byte read as unsigned.
     using Bytes = std::array<char, 256>;
+    // The bytes that begin a double-byte character; none in a single-byte code page.
+    using LeadBytes = std::array<bool, 256>;
 
-    explicit constexpr UpperCaseTable(const Bytes& upper) : upper_(upper) {}
-
-    char Upper(char c) const { return upper_[static_cast<unsigned char>(c)]; }
-    std::string Upper(std::string text) const {
-        for (char& c : text) c = Upper(c);
-        return text;
+    // A lead byte is taken as its own upper case, and so is a byte whose upper
+    // case in `upper` would be a lead byte: case never changes where a
+    // character ends.
+    constexpr UpperCaseTable(const Bytes& upper, const LeadBytes& lead = {}) : upper_(upper), lead_(lead) {
+        for (std::size_t i = 0; i < upper_.size(); ++i) {
+            if (lead_[i] || lead_[static_cast<unsigned char>(upper_[i])]) upper_[i] = static_cast<char>(i);
+            hasLeadBytes_ = hasLeadBytes_ || lead_[i];
+        }
     }
 
+    // The upper case of a single-byte character.
+    char Upper(char c) const { return upper_[static_cast<unsigned char>(c)]; }
+    bool IsLeadByte(char c) const { return lead_[static_cast<unsigned char>(c)]; }
+    bool HasLeadBytes() const { return hasLeadBytes_; }
+
+    // The bytes of the character at `at`: two for a lead byte with a byte after it.
+    std::size_t CharacterLength(std::string_view text, std::size_t at) const {
+        return IsLeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
+    }
+    // Whether a character of `text` begins at `at`, not the second byte of one.
+    bool StartsCharacter(std::string_view text, std::size_t at) const {
+        return !hasLeadBytes_ || WalksToCharacterAt(text, at);
+    }
+    // Whether the characters at a[i] and b[j] are the same: a single-byte one
+    // in any case, a double-byte one byte for byte.
+    bool SameCharacter(std::string_view a, std::size_t i, std::string_view b, std::size_t j) const;
+
+    // The text with its single-byte characters upper-cased.
+    std::string Upper(std::string text) const;
+    // Whether `text` holds `upperNeedle` (upper-cased through this table) in
+    // any case at `at`, a place where a character of `text` begins.
+    bool HoldsAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const {
+        if (at > text.size() || text.size() - at < upperNeedle.size()) return false;
+        if (hasLeadBytes_) return HoldsCharactersAt(text, at, upperNeedle);
+        // One character a byte: the add-on list's scan compares here, line by line.
+        for (std::size_t i = 0; i < upperNeedle.size(); ++i) {
+            if (Upper(text[at + i]) != upperNeedle[i]) return false;
+        }
+        return true;
+    }
+    // The first place where a character of `text` begins and `upperNeedle` is
+    // held in any case, or npos.
+    std::size_t Find(std::string_view text, std::string_view upperNeedle) const;
+
 private:
+    bool WalksToCharacterAt(std::string_view text, std::size_t at) const;
+    bool HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const;
+
     Bytes upper_;
+    LeadBytes lead_;
+    bool hasLeadBytes_ = false;
 };
 
 // a-z to A-Z and every other byte as it is: for the fixed ASCII words the

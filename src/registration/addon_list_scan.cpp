@@ -17,12 +17,9 @@ ListMarker::ListMarker(std::string upperText, const UpperCaseTable& upper)
     : text_(std::move(upperText)), anchor_(text_.find_first_of("[=")), upper_(upper) {}
 
 bool ListMarker::AnchoredAt(const std::string& line, std::size_t at) const {
-    if (line[at] != text_[anchor_] || at < anchor_ || at - anchor_ + text_.size() > line.size()) return false;
-    const char* const start = line.data() + (at - anchor_);
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-        if (upper_.Upper(start[i]) != text_[i]) return false;
-    }
-    return true;
+    if (line[at] != text_[anchor_] || at < anchor_) return false;
+    const std::size_t start = at - anchor_;
+    return upper_.HoldsAt(line, start, text_) && upper_.StartsCharacter(line, start);
 }
 
 AddonListScan::AddonListScan(const std::string& programFolder, const UpperCaseTable& upper)

@@ -22,10 +22,10 @@ bool SyncAltitudeFiles(Main& main, const std::string& filter, bool removeAll) {
     const bool copyMode = !removeAll && main.AddonStatus >= AddonActive;
     const std::string targetFolder = main.SimPath + "SCENERY\\WORLD\\SCENERY\\";
     const UpperCaseTable& upper = main.platform.system.AnsiUpperCase();
+    const std::string upperFilter = upper.Upper(filter);
     for (const std::string& name : names) {
         const std::string target = targetFolder + name;
-        const bool wanted =
-            copyMode && (filter.empty() || upper.Upper(name).find(upper.Upper(filter)) != std::string::npos);
+        const bool wanted = copyMode && (filter.empty() || upper.Find(name, upperFilter) != std::string_view::npos);
         if (wanted) {
             ConfigFunctions::CopyFileChecked(files, main.platform.dialogs, altFolder + "\\" + name, target);
         } else if (!FirstMatch(files, target).empty()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/file_pattern.h"
+#include "platform/upper_case_table.h"
 
 namespace setvora::testing {
 
@@ -134,14 +135,14 @@ std::vector<std::string> FakeFileSystem::List(const std::string& pattern, bool i
     std::vector<std::string> names;
     if (includeFolders && Normalise(folder).size() > 2) {
         for (const char* dots : {".", ".."}) {
-            if (MatchesPattern(dots, namePattern)) names.push_back(dots);
+            if (MatchesPattern(dots, namePattern, AsciiUpperCase)) names.push_back(dots);
         }
     }
     const std::string parentKey = Key(folder);
     for (const auto& [key, entry] : entries_) {
         if (entry.parentKey != parentKey || (entry.folder && !includeFolders)) continue;
         const std::string name = LastPathPart(entry.path);
-        if (MatchesPattern(name, namePattern)) names.push_back(name);
+        if (MatchesPattern(name, namePattern, AsciiUpperCase)) names.push_back(name);
     }
     return names;
 }

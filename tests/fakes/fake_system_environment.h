@@ -26,6 +26,19 @@ inline UpperCaseTable CodePage1252UpperCase() {
     return UpperCaseTable(upper);
 }
 
+// Code page 936 (GBK) as the system gives it byte by byte: the bytes \x81 to
+// \xFE lead double-byte characters and, each taken by itself, upper-case to
+// "?"; the single-byte characters are ASCII.
+inline UpperCaseTable CodePage936UpperCase() {
+    UpperCaseTable::Bytes upper;
+    UpperCaseTable::LeadBytes lead;
+    for (int c = 0; c < 256; ++c) {
+        lead[c] = c >= 0x81 && c <= 0xFE;
+        upper[c] = lead[c] ? '?' : UpperCaseLetter(static_cast<char>(c));
+    }
+    return UpperCaseTable(upper, lead);
+}
+
 struct ProgramEnded : std::runtime_error {
     ProgramEnded() : std::runtime_error("program ended") {}
 };

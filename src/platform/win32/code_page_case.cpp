@@ -7,14 +7,19 @@
 namespace setvora {
 namespace {
 
+// CharUpperBuffA on each byte value by itself gives the upper case of each
+// single-byte character. A lead byte by itself is no character (it comes back
+// as "?" on some systems): the table takes it as it is.
 UpperCaseTable BuildSystemUpperCase() {
     UpperCaseTable::Bytes upper;
+    UpperCaseTable::LeadBytes lead;
     for (std::size_t i = 0; i < upper.size(); ++i) {
         char byte = static_cast<char>(i);
-        CharUpperBuffA(&byte, 1);
+        lead[i] = IsDBCSLeadByte(static_cast<BYTE>(i)) != FALSE;
+        if (!lead[i]) CharUpperBuffA(&byte, 1);
         upper[i] = byte;
     }
-    return UpperCaseTable(upper);
+    return UpperCaseTable(upper, lead);
 }
 
 }  // namespace

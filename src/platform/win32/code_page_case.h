@@ -5,9 +5,8 @@
 
 namespace setvora {
 
-// Built once, from CharUpperBuffA on each byte value by itself: in the
-// single-byte ANSI code page every byte is one character, and the code page
-// does not change while the program runs.
+// Built once, with the code page's lead bytes: the code page does not change
+// while the program runs.
 const UpperCaseTable& SystemUpperCase();
 
 }  // namespace setvora

@@ -37,15 +37,12 @@ private:
 // Whether a name the platform found really matches the pattern. The platform
 // also matches generated 8.3 names ("*.BGL" finds "x.BGLX"), which would let a
 // switched-off scenery file pass for an active one, so wildcard patterns are
-// checked again on the long name, upper-cased as the platform ignores the case
-// of every letter of the code page (`upperPattern` is upper-cased already). A
-// pattern without wildcards can meet a short name only through a "~";
-// otherwise the platform's own match stands.
-bool LongNameMatches(const char* name, const std::string& upperPattern) {
-    if (upperPattern.find_first_of("*?") != std::string::npos) {
-        return MatchesPattern(SystemUpperCase().Upper(name), upperPattern);
-    }
-    return upperPattern.find('~') == std::string::npos || lstrcmpiA(name, upperPattern.c_str()) == 0;
+// checked again on the long name, in the code page's case as the platform
+// ignores it. A pattern without wildcards can meet a short name only through a
+// "~"; otherwise the platform's own match stands.
+bool LongNameMatches(const char* name, const std::string& pattern) {
+    if (pattern.find_first_of("*?") != std::string::npos) return MatchesPattern(name, pattern, SystemUpperCase());
+    return pattern.find('~') == std::string::npos || lstrcmpiA(name, pattern.c_str()) == 0;
 }
 
 }  // namespace
@@ -53,7 +50,7 @@ bool LongNameMatches(const char* name, const std::string& upperPattern) {
 std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool includeFolders) {
     const bool wholeFolder = !pattern.empty() && pattern.back() == '\\';
     const std::string search = wholeFolder ? pattern + "*" : pattern;
-    const std::string upperPattern = SystemUpperCase().Upper(LastPathPart(search));
+    const std::string namePattern = LastPathPart(search);
 
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;
@@ -61,7 +58,7 @@ std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool 
     if (!find) return names;
     do {
         const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if ((includeFolders || !folder) && LongNameMatches(entry.cFileName, upperPattern))
+        if ((includeFolders || !folder) && LongNameMatches(entry.cFileName, namePattern))
             names.emplace_back(entry.cFileName);
     } while (FindNextFileA(find.Get(), &entry));
     return names;

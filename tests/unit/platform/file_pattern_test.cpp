@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_system_environment.h"
+#include "platform/upper_case_table.h"
+
 namespace setvora {
 namespace {
 
@@ -39,14 +42,37 @@ TEST(MatchesPattern, FollowsTheListingRulesOnLongNames) {
         {".", "*", true},
     };
     for (const PatternCase& c : cases) {
-        EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " against " << c.pattern;
+        EXPECT_EQ(MatchesPattern(c.name, c.pattern, AsciiUpperCase), c.matches) << c.name << " against " << c.pattern;
+    }
+}
+
+// On a double-byte code page "?" and "*" take a two-byte character whole, and
+// such a character matches only the same two bytes.
+TEST(MatchesPattern, TakesTwoByteCharactersWhole) {
+    const PatternCase cases[] = {
+        {"\xb0\xa1.bgl", "\xb0\xa1.*", true},
+        {"\xb0\xa1.bgl", "\xb1\xa1.*", false},
+        {"\x81\x61.bgl", "\x81\x41.*", false},  // a second byte a-z is not upper-cased
+        {"AFX_x_\xb0\xa1"
+         "abALT.BGL",
+         "AFX_*_???ALT.BGL", true},
+        {"AFX_x_\xb0\xa1"
+         "aALT.BGL",
+         "AFX_*_???ALT.BGL", false},
+        {"\x81\x41.txt", "*A*", false},  // nor does "*" stop inside a character
+        {"a\x81\x41.txt", "*A*", true},
+        {"abc\x81", "ABC?", true},  // a lead byte at the end is a character of its own
+    };
+    const UpperCaseTable upper = testing::CodePage936UpperCase();
+    for (const PatternCase& c : cases) {
+        EXPECT_EQ(MatchesPattern(c.name, c.pattern, upper), c.matches) << c.name << " against " << c.pattern;
     }
 }
 
 TEST(MatchesPattern, StaysLinearOnLongNames) {
     const std::string name(20000, 'a');
-    EXPECT_FALSE(MatchesPattern(name, "*a*a*a*a*b"));
-    EXPECT_TRUE(MatchesPattern(name + "b", "*a*a*a*a*b"));
+    EXPECT_FALSE(MatchesPattern(name, "*a*a*a*a*b", AsciiUpperCase));
+    EXPECT_TRUE(MatchesPattern(name + "b", "*a*a*a*a*b", AsciiUpperCase));
 }
 
 }  // namespace

@@ -123,6 +123,39 @@ TEST(AddonListTest, MatchesTheFolderInTheCodePagesUpperCase) {
     }
 }
 
+// On a double-byte code page (Chinese, Japanese, Korean Windows) a character of
+// two bytes matches only the same two bytes: its second byte may be an ASCII
+// letter, and neither byte is upper-cased. Single-byte letters still match in
+// any case.
+TEST(AddonListTest, OnADoubleByteCodePageATwoByteCharacterMatchesOnlyItself) {
+    const struct {
+        const char* what;
+        const char* programFolder;
+        std::string pathLine;
+        std::int32_t status;
+    } cases[] = {
+        {"another character, the same second byte", "C:\\Addons\\\xb0\xa1 Brevaldt",
+         "PATH=C:\\Addons\\\xb1\xa1 Brevaldt", AddonNotRegistered},
+        {"the same character, ASCII letters in other case", "C:\\Addons\\\xb0\xa1 Brevaldt",
+         "path=c:\\ADDONS\\\xb0\xa1 BREVALDT", AddonInactive},
+        {"a second byte a-z in other case", "C:\\Addons\\\x81\x61 Brevaldt", "PATH=C:\\Addons\\\x81\x41 Brevaldt",
+         AddonNotRegistered},
+        {"a second byte a-z as it is", "C:\\Addons\\\x81\x61 Brevaldt", "PATH=C:\\ADDONS\\\x81\x61 BREVALDT",
+         AddonInactive},
+        {"\"PATH=\" from the second byte of a character", "C:\\Addons\\Brevaldt", "\x81PATH=C:\\Addons\\Brevaldt",
+         AddonNotRegistered},
+        {"\"PATH=\" after a whole character", "C:\\Addons\\Brevaldt", "\x81\x81PATH=C:\\Addons\\Brevaldt",
+         AddonInactive},
+    };
+    for (const auto& c : cases) {
+        SimulatorWorld world;
+        world.system.ansiUpperCase = CodePage936UpperCase();
+        world.system.programFolder = c.programFolder;
+        world.files.AddFile(SimulatorWorld::ListPath, Lines({"[Package.0]", c.pathLine}));
+        EXPECT_EQ(ReadAddonStatus(world.main), c.status) << c.what;
+    }
+}
+
 TEST(AddonListTest, FindsTheEntryAmongThousandsOfPackages) {
     SimulatorWorld world;
     std::string list;

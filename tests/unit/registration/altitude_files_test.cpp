@@ -76,6 +76,34 @@ TEST_F(AltitudeFilesTest, AFilterMatchesTheCodePagesLettersInAnyCase) {
     EXPECT_EQ(TargetNames(), (std::vector<std::string>{Munich, "Unrelated.bgl"}));
 }
 
+// A two-byte character of a double-byte code page matches only itself, and a
+// filter never matches from its second byte.
+TEST_F(AltitudeFilesTest, OnADoubleByteCodePageAFilterMatchesATwoByteCharacterOnlyAsItIs) {
+    constexpr char Ah[] = "AFX_\xb0\xa1_XKBALT.BGL";
+    constexpr char Bo[] = "AFX_\xb1\xa1_XKBALT.BGL";
+    constexpr char SecondByteQ[] = "AFX_\x81\x51_RSTALT.BGL";
+    world.system.ansiUpperCase = CodePage936UpperCase();
+    for (const char* name : {Ah, Bo, SecondByteQ}) world.files.AddFile(world.AltFile(name));
+    world.main.AddonStatus = AddonActive;
+    const struct {
+        const char* filter;
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"\xb0\xa1_xkb", {Ah}},
+        {"\xb1\xa1", {Bo}},
+        {"\x81\x71", {}},  // the same first byte, the second byte in other case
+        {"\x81\x51", {SecondByteQ}},
+        {"q_rst", {}},  // the Q is the second byte of a character
+        {"_rst", {SecondByteQ}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SyncAltitudeFiles(world.main, c.filter, false));
+        std::vector<std::string> expected = c.copied;
+        expected.push_back("Unrelated.bgl");
+        EXPECT_EQ(TargetNames(), expected) << c.filter;
+    }
+}
+
 TEST_F(AltitudeFilesTest, WithoutAnAltFolderNothingHappens) {
     world.files.RemoveEntry(world.system.programFolder + "\\ALT");
     AddCopies();  // namesakes of files that are gone with the folder

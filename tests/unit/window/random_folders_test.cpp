@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_pattern.h"
+#include "platform/upper_case_table.h"
 #include "scenery_world.h"
 
 namespace setvora::testing {
@@ -47,7 +48,7 @@ public:
     std::vector<std::string> Matching(const std::string& pattern) const {
         std::vector<std::string> names;
         for (const auto& [key, file] : files_)
-            if (MatchesPattern(file.first, pattern)) names.push_back(file.first);
+            if (MatchesPattern(file.first, pattern, AsciiUpperCase)) names.push_back(file.first);
         return names;
     }
     std::string First(const std::string& pattern) const {
@@ -216,8 +217,9 @@ private:
 
     void CheckEveryGroupKeepsAFile(const Disk& after) const {
         for (const std::string& group : filledGroups_) {
-            const bool kept = std::any_of(after.begin(), after.end(),
-                                          [&group](const auto& file) { return MatchesPattern(file.first, group); });
+            const bool kept = std::any_of(after.begin(), after.end(), [&group](const auto& file) {
+                return MatchesPattern(file.first, group, AsciiUpperCase);
+            });
             EXPECT_TRUE(kept) << group << " lost its last file";
         }
     }

@@ -1,0 +1,37 @@
+#include "platform/upper_case_table.h"
+
+namespace setvora {
+
+bool UpperCaseTable::WalksToCharacterAt(std::string_view text, std::size_t at) const {
+    std::size_t place = 0;
+    while (place < at) place += CharacterLength(text, place);
+    return place == at;
+}
+
+bool UpperCaseTable::SameCharacter(std::string_view a, std::size_t i, std::string_view b, std::size_t j) const {
+    const std::size_t length = CharacterLength(a, i);
+    if (length != CharacterLength(b, j)) return false;
+    return length == 2 ? a.substr(i, 2) == b.substr(j, 2) : Upper(a[i]) == Upper(b[j]);
+}
+
+std::string UpperCaseTable::Upper(std::string text) const {
+    // A lead byte is its own upper case; the byte after it is skipped.
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i)) text[i] = Upper(text[i]);
+    return text;
+}
+
+bool UpperCaseTable::HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const {
+    for (std::size_t i = 0; i < upperNeedle.size(); i += CharacterLength(upperNeedle, i)) {
+        if (!SameCharacter(text, at + i, upperNeedle, i)) return false;
+    }
+    return true;
+}
+
+std::size_t UpperCaseTable::Find(std::string_view text, std::string_view upperNeedle) const {
+    for (std::size_t at = 0; at + upperNeedle.size() <= text.size(); at += CharacterLength(text, at)) {
+        if (HoldsAt(text, at, upperNeedle)) return at;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace setvora
