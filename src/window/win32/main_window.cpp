@@ -188,7 +188,13 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_CLOSE:
             // A close request from outside waits for a running handler to end.
-            handlers_.Run([this] { CloseWindow(); });
+            // One that cannot be held (out of memory) is dropped: the default
+            // processing would destroy the window under that handler, without
+            // the close-time question.
+            try {
+                handlers_.Run([this] { CloseWindow(); });
+            } catch (...) {
+            }
             return 0;
         case WM_DESTROY:
             if (owner_.handle == window) owner_.handle = nullptr;
@@ -326,7 +332,9 @@ void MainWindow::ShowWindow() {
 // The logic closes the window from inside its own handler (Save + Exit after a
 // missing file), so the close handling runs at once, not after that handler.
 void MainWindow::CloseWindow() {
-    if (closing_) return;  // the close handling is already running
+    // The close handling is already running, or the window has gone while a
+    // close request was held.
+    if (closing_ || !IsWindow(window_)) return;
     closing_ = true;
     Call([](MainEvents& events) { events.Unload(); });
     DestroyWindow(window_);
