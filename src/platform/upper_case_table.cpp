@@ -2,12 +2,6 @@
 
 namespace setvora {
 
-bool UpperCaseTable::WalksToCharacterAt(std::string_view text, std::size_t at) const {
-    std::size_t place = 0;
-    while (place < at) place += CharacterLength(text, place);
-    return place == at;
-}
-
 bool UpperCaseTable::SameCharacter(std::string_view a, std::size_t i, std::string_view b, std::size_t j) const {
     const std::size_t length = CharacterLength(a, i);
     if (length != CharacterLength(b, j)) return false;
@@ -21,6 +15,10 @@ std::string UpperCaseTable::Upper(std::string text) const {
 }
 
 bool UpperCaseTable::HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const {
+    // Characters begin only where a walk from the start of the text comes.
+    std::size_t place = 0;
+    while (place < at) place += CharacterLength(text, place);
+    if (place != at) return false;
     for (std::size_t i = 0; i < upperNeedle.size(); i += CharacterLength(upperNeedle, i)) {
         if (!SameCharacter(text, at + i, upperNeedle, i)) return false;
     }

@@ -24,7 +24,7 @@ public:
     // A lead byte is taken as its own upper case, and so is a byte whose upper
     // case in `upper` would be a lead byte: case never changes where a
     // character ends.
-    constexpr UpperCaseTable(const Bytes& upper, const LeadBytes& lead = {}) : upper_(upper), lead_(lead) {
+    explicit constexpr UpperCaseTable(const Bytes& upper, const LeadBytes& lead = {}) : upper_(upper), lead_(lead) {
         for (std::size_t i = 0; i < upper_.size(); ++i) {
             if (lead_[i] || lead_[static_cast<unsigned char>(upper_[i])]) upper_[i] = static_cast<char>(i);
             hasLeadBytes_ = hasLeadBytes_ || lead_[i];
@@ -40,10 +40,6 @@ public:
     std::size_t CharacterLength(std::string_view text, std::size_t at) const {
         return IsLeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
     }
-    // Whether a character of `text` begins at `at`, not the second byte of one.
-    bool StartsCharacter(std::string_view text, std::size_t at) const {
-        return !hasLeadBytes_ || WalksToCharacterAt(text, at);
-    }
     // Whether the characters at a[i] and b[j] are the same: a single-byte one
     // in any case, a double-byte one byte for byte.
     bool SameCharacter(std::string_view a, std::size_t i, std::string_view b, std::size_t j) const;
@@ -51,22 +47,22 @@ public:
     // The text with its single-byte characters upper-cased.
     std::string Upper(std::string text) const;
     // Whether `text` holds `upperNeedle` (upper-cased through this table) in
-    // any case at `at`, a place where a character of `text` begins.
+    // any case from `at`, where a character of `text` must begin, not the
+    // second byte of one.
     bool HoldsAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const {
         if (at > text.size() || text.size() - at < upperNeedle.size()) return false;
         if (hasLeadBytes_) return HoldsCharactersAt(text, at, upperNeedle);
-        // One character a byte: the add-on list's scan compares here, line by line.
+        // One character a byte: the add-on list's scan compares here, several
+        // times a line, so this stays small enough to be inlined there.
         for (std::size_t i = 0; i < upperNeedle.size(); ++i) {
             if (Upper(text[at + i]) != upperNeedle[i]) return false;
         }
         return true;
     }
-    // The first place where a character of `text` begins and `upperNeedle` is
-    // held in any case, or npos.
+    // The first place where `text` holds `upperNeedle` in any case, or npos.
     std::size_t Find(std::string_view text, std::string_view upperNeedle) const;
 
 private:
-    bool WalksToCharacterAt(std::string_view text, std::size_t at) const;
     bool HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const;
 
     Bytes upper_;

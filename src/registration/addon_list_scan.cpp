@@ -16,10 +16,9 @@ const ListMarker TitleMarker("TITLE=", AsciiUpperCase);
 ListMarker::ListMarker(std::string upperText, const UpperCaseTable& upper)
     : text_(std::move(upperText)), anchor_(text_.find_first_of("[=")), upper_(upper) {}
 
-bool ListMarker::AnchoredAt(const std::string& line, std::size_t at) const {
-    if (line[at] != text_[anchor_] || at < anchor_) return false;
-    const std::size_t start = at - anchor_;
-    return upper_.HoldsAt(line, start, text_) && upper_.StartsCharacter(line, start);
+// Inline: the scan asks each marker at every "[" and "=" of the list.
+inline bool ListMarker::AnchoredAt(const std::string& line, std::size_t at) const {
+    return line[at] == text_[anchor_] && at >= anchor_ && upper_.HoldsAt(line, at - anchor_, text_);
 }
 
 AddonListScan::AddonListScan(const std::string& programFolder, const UpperCaseTable& upper)
