@@ -18,7 +18,10 @@ bool UpperCaseTable::HoldsCharactersAt(std::string_view text, std::size_t at, st
     // Characters begin only where a walk from the start of the text comes.
     std::size_t place = 0;
     while (place < at) place += CharacterLength(text, place);
-    if (place != at) return false;
+    return place == at && SameCharactersAt(text, at, upperNeedle);
+}
+
+bool UpperCaseTable::SameCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const {
     for (std::size_t i = 0; i < upperNeedle.size(); i += CharacterLength(upperNeedle, i)) {
         if (!SameCharacter(text, at + i, upperNeedle, i)) return false;
     }
@@ -26,8 +29,9 @@ bool UpperCaseTable::HoldsCharactersAt(std::string_view text, std::size_t at, st
 }
 
 std::size_t UpperCaseTable::Find(std::string_view text, std::string_view upperNeedle) const {
+    // The walk itself keeps to the places where characters begin.
     for (std::size_t at = 0; at + upperNeedle.size() <= text.size(); at += CharacterLength(text, at)) {
-        if (HoldsAt(text, at, upperNeedle)) return at;
+        if (SameCharactersAt(text, at, upperNeedle)) return at;
     }
     return std::string_view::npos;
 }

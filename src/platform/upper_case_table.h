@@ -64,6 +64,9 @@ public:
 
 private:
     bool HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const;
+    // Whether the characters from `at` on are those of `upperNeedle`; `at`
+    // begins a character and leaves room for the whole needle.
+    bool SameCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const;
 
     Bytes upper_;
     LeadBytes lead_;
