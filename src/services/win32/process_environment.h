@@ -3,8 +3,6 @@
 // elevation and User Account Control, running processes and shell special
 // folders.
 
-#include <windows.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
