@@ -46,9 +46,13 @@ std::string TrimSpaces(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string LastPathPart(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
+std::string LastPathPart(const std::string& path, const UpperCaseTable& codePage) {
+    const std::size_t slash = codePage.FindLastOf(path, "\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsInBackslash(const std::string& path, const UpperCaseTable& codePage) {
+    return !path.empty() && path.back() == '\\' && codePage.FindLastOf(path, "\\") == path.size() - 1;
 }
 
 }  // namespace setvora

@@ -22,7 +22,14 @@ std::string UpperCase(std::string text);
 // The text without the spaces (code 32 only) at its two ends.
 std::string TrimSpaces(const std::string& text);
 
+// The paths below are texts in the code page of `codePage`, whose double-byte
+// characters may end in the byte of a backslash: only a character of its own
+// separates the parts of a path, as in Windows' own path handling.
+
 // The part of a path after its last backslash or slash.
-std::string LastPathPart(const std::string& path);
+std::string LastPathPart(const std::string& path, const UpperCaseTable& codePage);
+
+// Whether a path's last character is a backslash.
+bool EndsInBackslash(const std::string& path, const UpperCaseTable& codePage);
 
 }  // namespace setvora

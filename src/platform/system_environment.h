@@ -34,8 +34,9 @@ public:
     virtual int RevisionNumber() = 0;
     // The decimal separator of the user's regional settings.
     virtual std::string DecimalSeparator() = 0;
-    // The system's upper case of each byte of its ANSI code page, for texts
-    // from outside that are compared without regard to case.
+    // The system's ANSI code page: the upper case of its single-byte characters
+    // and the bytes that lead its double-byte ones, for texts from outside that
+    // are compared without regard to case or split into path parts.
     virtual const UpperCaseTable& AnsiUpperCase() = 0;
 
     // Ends the process at once: no further step and no window event runs.

@@ -36,4 +36,13 @@ std::size_t UpperCaseTable::Find(std::string_view text, std::string_view upperNe
     return std::string_view::npos;
 }
 
+std::size_t UpperCaseTable::FindLastOf(std::string_view text, std::string_view bytes) const {
+    if (!hasLeadBytes_) return text.find_last_of(bytes);
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) {
+        if (bytes.find(text[at]) != std::string_view::npos) last = at;
+    }
+    return last;
+}
+
 }  // namespace setvora

@@ -1,9 +1,11 @@
 #pragma once
-// Upper case in a code page such as the system's ANSI code page. A single-byte
-// code page holds one character a byte. A double-byte one (Chinese, Japanese,
-// Korean) also holds characters of two bytes: a lead byte and the byte after
-// it, which may be any byte, an ASCII letter too. Such a character has no case
-// here: it matches only the same two bytes, and no byte of it is upper-cased.
+// Upper case, and where characters begin, in a code page such as the system's
+// ANSI code page. A single-byte code page holds one character a byte. A
+// double-byte one (Chinese, Japanese, Korean) also holds characters of two
+// bytes: a lead byte and the byte after it, which is 0x40 or above: an ASCII
+// letter, or even the byte of "\" (932's 表 is 95 5C). Such a character has no
+// case here: it matches only the same two bytes, and no byte of it is
+// upper-cased or taken for a character of its own.
 
 #include <array>
 #include <cstddef>
@@ -34,7 +36,6 @@ public:
     // The upper case of a single-byte character.
     char Upper(char c) const { return upper_[static_cast<unsigned char>(c)]; }
     bool IsLeadByte(char c) const { return lead_[static_cast<unsigned char>(c)]; }
-    bool HasLeadBytes() const { return hasLeadBytes_; }
 
     // The bytes of the character at `at`: two for a lead byte with a byte after it.
     std::size_t CharacterLength(std::string_view text, std::size_t at) const {
@@ -61,6 +62,9 @@ public:
     }
     // The first place where `text` holds `upperNeedle` in any case, or npos.
     std::size_t Find(std::string_view text, std::string_view upperNeedle) const;
+    // The place of the last character of `text` that is one of the single-byte
+    // characters `bytes`, or npos; the second byte of a character never counts.
+    std::size_t FindLastOf(std::string_view text, std::string_view bytes) const;
 
 private:
     bool HoldsCharactersAt(std::string_view text, std::size_t at, std::string_view upperNeedle) const;

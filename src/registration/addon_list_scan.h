@@ -19,8 +19,9 @@ class ListMarker {
 public:
     ListMarker(std::string upperText, const UpperCaseTable& upper);
 
-    // Whether the line holds the marker with its anchor at `at`, letters in any case.
-    bool AnchoredAt(const std::string& line, std::size_t at) const;
+    // Whether the line holds the marker with its anchor at `at`, letters in any
+    // case. Defined beside the scan, its one caller.
+    inline bool AnchoredAt(const std::string& line, std::size_t at) const;
 
 private:
     std::string text_;

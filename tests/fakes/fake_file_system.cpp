@@ -112,7 +112,7 @@ std::vector<std::string> FakeFileSystem::FileNames(const std::string& folder) co
     std::vector<std::string> names;
     const std::string parentKey = Key(folder);
     for (const auto& [key, entry] : entries_) {
-        if (!entry.folder && entry.parentKey == parentKey) names.push_back(LastPathPart(entry.path));
+        if (!entry.folder && entry.parentKey == parentKey) names.push_back(LastPathPart(entry.path, AsciiUpperCase));
     }
     return names;  // the map is ordered by upper-cased path: listing order
 }
@@ -141,7 +141,7 @@ std::vector<std::string> FakeFileSystem::List(const std::string& pattern, bool i
     const std::string parentKey = Key(folder);
     for (const auto& [key, entry] : entries_) {
         if (entry.parentKey != parentKey || (entry.folder && !includeFolders)) continue;
-        const std::string name = LastPathPart(entry.path);
+        const std::string name = LastPathPart(entry.path, AsciiUpperCase);
         if (MatchesPattern(name, namePattern, AsciiUpperCase)) names.push_back(name);
     }
     return names;

@@ -46,7 +46,7 @@ struct ProgramEnded : std::runtime_error {
 class FakeSystemEnvironment : public SystemEnvironment {
 public:
     bool adminRights = true;
-    bool canElevate = false;                 // elevated already, as an administrator's process is
+    bool canElevate = false;                 // running elevated already: no prompt can give more
     std::set<std::string> runningProcesses;  // upper-cased image names
     std::map<std::int32_t, std::string> shellFolders{{35, "C:\\ProgramData"}};
     std::string commandLine;

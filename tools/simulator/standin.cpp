@@ -19,6 +19,7 @@
 #include <string>
 
 #include "addon_list_edit.h"
+#include "platform/win32/code_page_case.h"
 #include "platform/win32/program_identity.h"
 #include "platform/win32/unique_handle.h"
 
@@ -81,7 +82,7 @@ int Configure(const std::string& arguments, bool damage) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string commandLine = GetCommandLineA();
-    const std::string folder = setvora::FolderOfFile(setvora::ProgramFilePath());
+    const std::string folder = setvora::FolderOfFile(setvora::ProgramFilePath(), setvora::SystemUpperCase());
     WriteWhole(folder + "\\standin.commands", commandLine + "\r\n", OPEN_ALWAYS);
     WriteWhole(folder + "\\standin.show", ShowState() + "\r\n", OPEN_ALWAYS);
 

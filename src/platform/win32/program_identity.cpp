@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_pattern.h"
+#include "platform/upper_case_table.h"
 
 namespace setvora {
 
@@ -22,16 +23,16 @@ std::string ArgumentsAfterProgramName(const std::string& commandLine) {
     return argumentsStart == std::string::npos ? std::string() : commandLine.substr(argumentsStart);
 }
 
-std::string FolderOfFile(const std::string& path) {
-    const std::size_t slash = path.find_last_of('\\');
+std::string FolderOfFile(const std::string& path, const UpperCaseTable& codePage) {
+    const std::size_t slash = codePage.FindLastOf(path, "\\");
     if (slash == std::string::npos) return {};
     const std::string folder = path.substr(0, slash);
     const bool driveRoot = folder.size() == 2 && folder[1] == ':';
     return driveRoot ? folder + "\\" : folder;
 }
 
-std::string FileStem(const std::string& path) {
-    const std::string name = LastPathPart(path);
+std::string FileStem(const std::string& path, const UpperCaseTable& codePage) {
+    const std::string name = LastPathPart(path, codePage);
     return name.substr(0, name.rfind('.'));
 }
 

@@ -48,9 +48,10 @@ bool LongNameMatches(const char* name, const std::string& pattern) {
 }  // namespace
 
 std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool includeFolders) {
-    const bool wholeFolder = !pattern.empty() && pattern.back() == '\\';
+    const UpperCaseTable& codePage = SystemUpperCase();
+    const bool wholeFolder = EndsInBackslash(pattern, codePage);
     const std::string search = wholeFolder ? pattern + "*" : pattern;
-    const std::string namePattern = LastPathPart(search);
+    const std::string namePattern = LastPathPart(search, codePage);
 
     std::vector<std::string> names;
     WIN32_FIND_DATAA entry;

@@ -25,9 +25,9 @@ std::string Win32SystemEnvironment::GetShellFolderPath(std::int32_t csidl) {
 
 std::string Win32SystemEnvironment::CommandLineArguments() { return ArgumentsAfterProgramName(GetCommandLineA()); }
 
-std::string Win32SystemEnvironment::ProgramFolder() { return FolderOfFile(ProgramFilePath()); }
+std::string Win32SystemEnvironment::ProgramFolder() { return FolderOfFile(ProgramFilePath(), SystemUpperCase()); }
 
-std::string Win32SystemEnvironment::ProgramFileName() { return FileStem(ProgramFilePath()); }
+std::string Win32SystemEnvironment::ProgramFileName() { return FileStem(ProgramFilePath(), SystemUpperCase()); }
 
 int Win32SystemEnvironment::RevisionNumber() { return FileRevisionNumber(ProgramFilePath()); }
 

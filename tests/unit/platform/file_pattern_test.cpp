@@ -69,6 +69,43 @@ TEST(MatchesPattern, TakesTwoByteCharactersWhole) {
     }
 }
 
+struct PathCase {
+    const UpperCaseTable& codePage;
+    const char* path;
+    const char* lastPart;
+    bool endsInBackslash;
+};
+
+// In code page 936, \x81\x5c is one character whose second byte is that of
+// "\": it separates nothing. A walk from the start tells it from a backslash
+// after a character such as \x81\x81. In 1252 every \x5c is a backslash.
+TEST(PathParts, SplitOnlyWhereACharacterBegins) {
+    const UpperCaseTable gbk = testing::CodePage936UpperCase();
+    const UpperCaseTable cp1252 = testing::CodePage1252UpperCase();
+    const PathCase cases[] = {
+        {gbk, "C:\\A\\\x81\x5c.*", "\x81\x5c.*", false},
+        {gbk, "C:\\A\\\x81\x5c\\x.bgl", "x.bgl", false},
+        {gbk, "D:\\Sims\\\x81\x5c", "\x81\x5c", false},
+        {gbk, "D:\\Sims\\\x81\x5c\\", "", true},
+        {gbk, "C:\\\x81\x81\x5c", "", true},
+        {gbk, "C:\\\x81\x81\x81\x5c", "\x81\x81\x81\x5c", false},
+        {gbk, "C:/A/b\x81\x5c", "b\x81\x5c", false},
+        {gbk, "\x81\x5c", "\x81\x5c", false},
+        {gbk, "ab\x81", "ab\x81", false},
+        {gbk, "", "", false},
+        {cp1252, "C:\\A\\\x81\x5c.*", ".*", false},
+        {cp1252, "D:\\Sims\\\x81\x5c", "", true},
+        {cp1252, "C:\\Addon\\Setvora.exe", "Setvora.exe", false},
+        {cp1252, "C:/A/b", "b", false},
+        {cp1252, "Setvora", "Setvora", false},
+    };
+    for (const PathCase& c : cases) {
+        const char* const in = &c.codePage == &gbk ? " in 936" : " in 1252";
+        EXPECT_EQ(LastPathPart(c.path, c.codePage), c.lastPart) << c.path << in;
+        EXPECT_EQ(EndsInBackslash(c.path, c.codePage), c.endsInBackslash) << c.path << in;
+    }
+}
+
 TEST(MatchesPattern, StaysLinearOnLongNames) {
     const std::string name(20000, 'a');
     EXPECT_FALSE(MatchesPattern(name, "*a*a*a*a*b", AsciiUpperCase));

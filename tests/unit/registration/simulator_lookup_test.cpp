@@ -24,6 +24,12 @@ struct LookupWorld : FakeWorld {
     void SetSetupPath(RegistryValue value) {
         registry.Set(HKeyLocalMachine, "SOFTWARE\\Lockheed Martin\\Prepar3D v4", "SetupPath", std::move(value));
     }
+    // Code page 936, where \x81\x5c is one character that ends in the byte of
+    // "\"; no folder of such a name is laid out.
+    void SetDoubleByteSetupPath(const std::string& path) {
+        system.ansiUpperCase = CodePage936UpperCase();
+        SetSetupPath(path);
+    }
 };
 
 struct LookupCase {
@@ -58,6 +64,15 @@ const LookupCase lookupCases[] = {
      P3DNoInstallFolder, "-12\\", Untouched},
     {"install folder missing", [](LookupWorld& w) { w.SetSetupPath(std::string("C:\\Gone")); }, P3DNoInstallFolder,
      "C:\\Gone\\", Untouched},
+    {"double-byte name ending in the byte of a backslash",
+     [](LookupWorld& w) { w.SetDoubleByteSetupPath("D:\\Sims\\\x81\x5c"); }, P3DNoInstallFolder,
+     "D:\\Sims\\\x81\x5c\\", Untouched},
+    {"double-byte name with its backslash",
+     [](LookupWorld& w) { w.SetDoubleByteSetupPath("D:\\Sims\\\x81\x5c\\"); }, P3DNoInstallFolder,
+     "D:\\Sims\\\x81\x5c\\", Untouched},
+    {"double-byte character before the backslash",
+     [](LookupWorld& w) { w.SetDoubleByteSetupPath("D:\\Sims\\\x81\x81\\"); }, P3DNoInstallFolder,
+     "D:\\Sims\\\x81\x81\\", Untouched},
     {"executable missing", [](LookupWorld& w) { w.files.RemoveEntry("C:\\P3D\\Prepar3d.EXE"); }, P3DNoExecutable,
      "C:\\P3D\\", Untouched},
     {"a folder is no executable",

@@ -17,6 +17,8 @@ namespace {
 // "啊" and "薄" in code page 936: the same second byte.
 constexpr char Ah[] = "\xb0\xa1";
 constexpr char Bo[] = "\xb1\xa1";
+// "乗": its second byte is that of "\".
+constexpr char Jo[] = "\x81\x5c";
 
 class DoubleByteCodePageTest : public ::testing::Test {
 protected:
@@ -61,6 +63,21 @@ TEST_F(DoubleByteCodePageTest, TheListingTakesATwoByteCharacterWhole) {
     EXPECT_EQ(files.List(scratch.Path(std::string(Ah) + "A.*"), false), std::vector<std::string>{ahA});
     EXPECT_EQ(files.List(scratch.Path(std::string(Bo) + "a.*"), false), std::vector<std::string>{boA});
     EXPECT_EQ(files.List(scratch.Path("?A.*"), false), (std::vector<std::string>{ahA, boA}));
+}
+
+// A name ending in a character whose second byte is that of "\" is a name,
+// neither a folder to list nor a pattern cut short.
+TEST_F(DoubleByteCodePageTest, TheListingTakesACharacterEndingInTheByteOfABackslashWhole) {
+    ScratchFolder scratch;
+    Win32FileSystem files;
+    const std::string file = std::string(Jo) + ".BGL";
+    scratch.Write(file, "");
+    scratch.AddFolder(Jo);
+    scratch.Write(std::string(Jo) + "\\inside.bgl", "");
+    EXPECT_EQ(files.List(scratch.Path(std::string(Jo) + ".*"), false), std::vector<std::string>{file});
+    EXPECT_EQ(files.List(scratch.Path(file), false), std::vector<std::string>{file});
+    EXPECT_EQ(files.List(scratch.Path(Jo), true), std::vector<std::string>{Jo});
+    EXPECT_EQ(files.List(scratch.Path(std::string(Jo) + "\\"), false), std::vector<std::string>{"inside.bgl"});
 }
 
 }  // namespace

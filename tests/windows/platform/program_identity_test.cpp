@@ -39,7 +39,7 @@ TEST(ProgramIdentity, FolderKeepsTheBackslashOnlyAtADriveRoot) {
         {"C:\\Program Files\\Lockheed Martin\\Addon\\Setvora.exe", "C:\\Program Files\\Lockheed Martin\\Addon"},
         {"\\\\server\\share\\Setvora.exe", "\\\\server\\share"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(FolderOfFile(c.input), c.expected) << c.input;
+    for (const TextCase& c : cases) EXPECT_EQ(FolderOfFile(c.input, AsciiUpperCase), c.expected) << c.input;
 }
 
 TEST(ProgramIdentity, FileStemDropsFolderAndExtension) {
@@ -48,7 +48,25 @@ TEST(ProgramIdentity, FileStemDropsFolderAndExtension) {
         {"C:\\Add.on\\Setvora", "Setvora"},
         {"C:\\Addon\\Setvora.config.exe", "Setvora.config"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(FileStem(c.input), c.expected) << c.input;
+    for (const TextCase& c : cases) EXPECT_EQ(FileStem(c.input, AsciiUpperCase), c.expected) << c.input;
+}
+
+// In code page 936, \x81\x5c is one character that ends in the byte of "\".
+TEST(ProgramIdentity, FolderAndStemSplitOnlyWhereACharacterBegins) {
+    const UpperCaseTable gbk = testing::CodePage936UpperCase();
+    const TextCase folders[] = {
+        {"C:\\A\\\x81\x5c.exe", "C:\\A"},
+        {"C:\\A\\\x81\x5c\\Setvora.exe", "C:\\A\\\x81\x5c"},
+        {"C:\\\x81\x5c.exe", "C:\\"},
+        {"C:\\\x81\x81\\Setvora.exe", "C:\\\x81\x81"},
+    };
+    for (const TextCase& c : folders) EXPECT_EQ(FolderOfFile(c.input, gbk), c.expected) << c.input;
+    const TextCase stems[] = {
+        {"C:\\A\\\x81\x5c.exe", "\x81\x5c"},
+        {"C:\\A\\\x81\x5c\\Setvora.exe", "Setvora"},
+        {"C:\\A\\Set\x81\x5c", "Set\x81\x5c"},
+    };
+    for (const TextCase& c : stems) EXPECT_EQ(FileStem(c.input, gbk), c.expected) << c.input;
 }
 
 TEST(ProgramIdentity, RevisionIsTheLastFieldOfTheVersionResource) {
@@ -60,7 +78,7 @@ TEST(ProgramIdentity, RevisionIsTheLastFieldOfTheVersionResource) {
 TEST(Win32SystemEnvironment, DescribesThisProgram) {
     Win32SystemEnvironment system;
     EXPECT_EQ(system.ProgramFileName(), "windows_platform");
-    EXPECT_EQ(system.ProgramFolder(), FolderOfFile(ProgramFilePath()));
+    EXPECT_EQ(system.ProgramFolder(), FolderOfFile(ProgramFilePath(), AsciiUpperCase));
     EXPECT_EQ(system.ProgramFolder() + "\\" + system.ProgramFileName() + ".exe", ProgramFilePath());
     EXPECT_EQ(system.RevisionNumber(), 0);
     EXPECT_EQ(system.DecimalSeparator(), ".");  // the test prefix has English settings

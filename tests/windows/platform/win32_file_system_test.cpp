@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/file_pattern.h"
+#include "platform/upper_case_table.h"
 #include "platform/win32/unique_handle.h"
 #include "scratch_folder.h"
 
@@ -53,7 +54,7 @@ TEST_F(Win32FileSystemTest, ALiteralNameMatchesInAnyCaseButNeverAnotherFilesShor
 
     char shortPath[MAX_PATH] = {};
     ASSERT_NE(GetShortPathNameA(scratch.Path("x.BGLX").c_str(), shortPath, MAX_PATH), 0u);
-    const std::string shortName = LastPathPart(shortPath);
+    const std::string shortName = LastPathPart(shortPath, AsciiUpperCase);
     ASSERT_NE(shortName, "x.BGLX");
     EXPECT_TRUE(files.List(scratch.Path(shortName), false).empty()) << shortName;
 }
