@@ -40,8 +40,8 @@ private:
 // checked again on the long name, in the code page's case as the platform
 // ignores it. A pattern without wildcards can meet a short name only through a
 // "~"; otherwise the platform's own match stands.
-bool LongNameMatches(const char* name, const std::string& pattern) {
-    if (pattern.find_first_of("*?") != std::string::npos) return MatchesPattern(name, pattern, SystemUpperCase());
+bool LongNameMatches(const char* name, const std::string& pattern, const UpperCaseTable& codePage) {
+    if (pattern.find_first_of("*?") != std::string::npos) return MatchesPattern(name, pattern, codePage);
     return pattern.find('~') == std::string::npos || lstrcmpiA(name, pattern.c_str()) == 0;
 }
 
@@ -59,7 +59,7 @@ std::vector<std::string> Win32FileSystem::List(const std::string& pattern, bool 
     if (!find) return names;
     do {
         const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if ((includeFolders || !folder) && LongNameMatches(entry.cFileName, namePattern))
+        if ((includeFolders || !folder) && LongNameMatches(entry.cFileName, namePattern, codePage))
             names.emplace_back(entry.cFileName);
     } while (FindNextFileA(find.Get(), &entry));
     return names;
