@@ -32,41 +32,41 @@ TEST(ProgramIdentity, ArgumentsFollowTheProgramsNameQuotedOrNot) {
     for (const TextCase& c : cases) EXPECT_EQ(ArgumentsAfterProgramName(c.input), c.expected) << c.input;
 }
 
+// A path and what comes of it in a code page. In 936, \x81\x5c is one
+// character that ends in the byte of "\".
+struct PathCase {
+    const UpperCaseTable& codePage;
+    std::string path;
+    std::string expected;
+};
+
+const UpperCaseTable Gbk = testing::CodePage936UpperCase();
+
 TEST(ProgramIdentity, FolderKeepsTheBackslashOnlyAtADriveRoot) {
-    const TextCase cases[] = {
-        {"C:\\Addon\\Setvora.exe", "C:\\Addon"},
-        {"C:\\Setvora.exe", "C:\\"},
-        {"C:\\Program Files\\Lockheed Martin\\Addon\\Setvora.exe", "C:\\Program Files\\Lockheed Martin\\Addon"},
-        {"\\\\server\\share\\Setvora.exe", "\\\\server\\share"},
+    const PathCase cases[] = {
+        {AsciiUpperCase, "C:\\Addon\\Setvora.exe", "C:\\Addon"},
+        {AsciiUpperCase, "C:\\Setvora.exe", "C:\\"},
+        {AsciiUpperCase, "C:\\Program Files\\Lockheed Martin\\Addon\\Setvora.exe",
+         "C:\\Program Files\\Lockheed Martin\\Addon"},
+        {AsciiUpperCase, "\\\\server\\share\\Setvora.exe", "\\\\server\\share"},
+        {Gbk, "C:\\A\\\x81\x5c.exe", "C:\\A"},
+        {Gbk, "C:\\A\\\x81\x5c\\Setvora.exe", "C:\\A\\\x81\x5c"},
+        {Gbk, "C:\\\x81\x5c.exe", "C:\\"},
+        {Gbk, "C:\\\x81\x81\\Setvora.exe", "C:\\\x81\x81"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(FolderOfFile(c.input, AsciiUpperCase), c.expected) << c.input;
+    for (const PathCase& c : cases) EXPECT_EQ(FolderOfFile(c.path, c.codePage), c.expected) << c.path;
 }
 
 TEST(ProgramIdentity, FileStemDropsFolderAndExtension) {
-    const TextCase cases[] = {
-        {"C:\\Addon\\Setvora.exe", "Setvora"},
-        {"C:\\Add.on\\Setvora", "Setvora"},
-        {"C:\\Addon\\Setvora.config.exe", "Setvora.config"},
+    const PathCase cases[] = {
+        {AsciiUpperCase, "C:\\Addon\\Setvora.exe", "Setvora"},
+        {AsciiUpperCase, "C:\\Add.on\\Setvora", "Setvora"},
+        {AsciiUpperCase, "C:\\Addon\\Setvora.config.exe", "Setvora.config"},
+        {Gbk, "C:\\A\\\x81\x5c.exe", "\x81\x5c"},
+        {Gbk, "C:\\A\\\x81\x5c\\Setvora.exe", "Setvora"},
+        {Gbk, "C:\\A\\Set\x81\x5c", "Set\x81\x5c"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(FileStem(c.input, AsciiUpperCase), c.expected) << c.input;
-}
-
-// In code page 936, \x81\x5c is one character that ends in the byte of "\".
-TEST(ProgramIdentity, FolderAndStemSplitOnlyWhereACharacterBegins) {
-    const UpperCaseTable gbk = testing::CodePage936UpperCase();
-    const TextCase folders[] = {
-        {"C:\\A\\\x81\x5c.exe", "C:\\A"},
-        {"C:\\A\\\x81\x5c\\Setvora.exe", "C:\\A\\\x81\x5c"},
-        {"C:\\\x81\x5c.exe", "C:\\"},
-        {"C:\\\x81\x81\\Setvora.exe", "C:\\\x81\x81"},
-    };
-    for (const TextCase& c : folders) EXPECT_EQ(FolderOfFile(c.input, gbk), c.expected) << c.input;
-    const TextCase stems[] = {
-        {"C:\\A\\\x81\x5c.exe", "\x81\x5c"},
-        {"C:\\A\\\x81\x5c\\Setvora.exe", "Setvora"},
-        {"C:\\A\\Set\x81\x5c", "Set\x81\x5c"},
-    };
-    for (const TextCase& c : stems) EXPECT_EQ(FileStem(c.input, gbk), c.expected) << c.input;
+    for (const PathCase& c : cases) EXPECT_EQ(FileStem(c.path, c.codePage), c.expected) << c.path;
 }
 
 TEST(ProgramIdentity, RevisionIsTheLastFieldOfTheVersionResource) {
