@@ -168,7 +168,14 @@ int CheckState(HWND box) {
     return state == BST_CHECKED ? 1 : 0;
 }
 
-void PointAt(HWND control) { PostMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4)); }
+// The real pointer moves: a message posted in its place would leave the pointer
+// where it was, and the system's own moves (as windows appear and change under
+// it) would then point the program at whatever lies there.
+void PointAt(HWND control) {
+    POINT inside{4, 4};
+    ClientToScreen(control, &inside);
+    SetCursorPos(inside.x, inside.y);
+}
 
 void AskToClose(HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); }
 

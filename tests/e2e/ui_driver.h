@@ -73,7 +73,7 @@ HWND WaitForVisibleControl(HWND top, const std::string& className, const std::st
 void Click(HWND button);
 // 0 unticked, 1 ticked.
 int CheckState(HWND box);
-// The pointer moving over a control.
+// The pointer moving over a control (the real pointer, as a user's hand moves it).
 void PointAt(HWND control);
 // Asks the window to close, as its close box does.
 void AskToClose(HWND window);
